@@ -1,0 +1,87 @@
+#include "calendar/numeric.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+using calendar::cycleIndex;
+using calendar::readNumber;
+
+TEST(ReadNumber, Texts)
+{
+    struct Case {
+        std::string_view text;
+        double expected;
+    } const cases[] = {
+        {"1901", 1901},
+        {"", 0},
+        {"abc", 0},
+        {"1901abc", 1901},
+        {"19 01", 1901},
+        {" \t1\n9\t0 1 ", 1901},
+        {"-12", -12},
+        {"+7", 7},
+        {"- 5", -5},
+        {"2.5", 2.5},
+        {".5", 0.5},
+        {"5.", 5},
+        {".", 0},
+        {"+", 0},
+        {"1.2.3", 1.2},
+        {"1,5", 1},
+        {"1e3", 1000},
+        {"1E+3", 1000},
+        {"2.5d2", 250},
+        {"25D-1", 2.5},
+        {"1e", 1},
+        {"1e+", 1},
+        {"1ex", 1},
+        {"&H1F", 31},
+        {"&hff", 255},
+        {"&O17", 15},
+        {"&o78", 7},
+        {"&H", 0},
+        {"&HG", 0},
+        {"& h 1 0", 16},
+        {"&X10", 0},
+        {"-&H10", 0},
+        {"0x10", 0},
+        {"1e-400", 0},
+        {"0.000e999", 0},
+        {"00012", 12},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(readNumber(c.text), c.expected) << "'" << c.text << "'";
+}
+
+TEST(ReadNumber, OutOfRangeIsInfinite)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(readNumber("1e999"), inf);
+    EXPECT_EQ(readNumber("-1e999"), -inf);
+    EXPECT_EQ(readNumber("0.001e312"), inf);
+    EXPECT_EQ(readNumber(std::string(400, '9')), inf);
+    EXPECT_EQ(readNumber("1e99999999999999999999999"), inf);
+    EXPECT_EQ(readNumber("1e-99999999999999999999999"), 0);
+}
+
+TEST(CycleIndex, RoundsHalfToEvenAndReducesIntoRange)
+{
+    struct Case {
+        double value;
+        int length;
+        int expected;
+    } const cases[] = {
+        {38, 10, 8},   {38, 12, 2},  {0, 10, 0},   {-1, 10, 9},   {-1, 12, 11},
+        {-12, 12, 0},  {-13, 12, 11}, {2.5, 10, 2}, {3.5, 10, 4},  {-2.5, 10, 8},
+        {9.5, 10, 0},  {2.4999, 10, 2}, {1e15 + 3, 10, 3}, {-1862, 10, 8}, {-1862, 12, 10},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(cycleIndex(c.value, c.length), c.expected) << c.value << " mod " << c.length;
+}
+
+} // namespace

@@ -1,0 +1,76 @@
+// Feeds arbitrary box texts through the three captures and the conversion.
+// Every index must stay inside its name table and the four lines must keep
+// their shape whatever was typed.
+
+#include "calendar/convert.h"
+#include "calendar/cycle.h"
+#include "calendar/numeric.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+void check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+bool isName(std::string_view text, bool stems)
+{
+    if (stems)
+        return std::find(calendar::StemNames.begin(), calendar::StemNames.end(), text) !=
+               calendar::StemNames.end();
+    return std::find(calendar::BranchNames.begin(), calendar::BranchNames.end(), text) !=
+           calendar::BranchNames.end();
+}
+
+// prefix + stem + " " + branch + padding
+void checkLine(const std::string &line, std::string_view prefix, std::size_t padding)
+{
+    check(line.compare(0, prefix.size(), prefix) == 0);
+    const std::string body = line.substr(prefix.size());
+    const auto end = body.find_last_not_of(' ');
+    check(end != std::string::npos);
+    check(body.size() - end - 1 == padding);
+    const std::string names = body.substr(0, end + 1);
+    const auto space = names.find(' ');
+    check(space != std::string::npos);
+    check(isName(names.substr(0, space), true));
+    check(isName(names.substr(space + 1), false));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    FuzzedDataProvider input(data, size);
+    const std::string year = input.ConsumeRandomLengthString(64);
+    const std::string month = input.ConsumeRandomLengthString(8);
+    const std::string day = input.ConsumeRandomLengthString(8);
+    const std::string hour = input.ConsumeRandomLengthString(64);
+    const std::string minute = input.ConsumeRandomLengthString(64);
+    const std::string yearAtOk = input.ConsumeRemainingBytesAsString();
+
+    check(!std::isnan(calendar::readNumber(year)));
+
+    calendar::ConverterState state;
+    state.captureYear(year);
+    state.captureDate(month, day, year);
+    state.captureHour(hour, minute);
+    check(state.ok());
+
+    const auto lines = calendar::convert(state, yearAtOk);
+    check(lines[0].size() == 17);
+    checkLine(lines[0], " Gio : ", 17 - lines[0].find_last_not_of(' ') - 1);
+    checkLine(lines[1], " Ngay : ", 38);
+    checkLine(lines[2], "Thang: ", 38);
+    checkLine(lines[3], "Nam  : ", 0);
+    check(calendar::convert(state, yearAtOk) == lines);
+    return 0;
+}
