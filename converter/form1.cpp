@@ -1,0 +1,307 @@
+#include "converter/form1.h"
+
+#include "calendar/convert.h"
+#include "converter/shape.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace converter {
+
+namespace {
+
+// The window is laid out in twips; 15 twips are one device-independent pixel.
+constexpr int Twips = 15;
+
+QRect twips(int left, int top, int width, int height)
+{
+    return {left / Twips, top / Twips, width / Twips, height / Twips};
+}
+
+const QColor Yellow(255, 255, 128);
+const QColor Blue(0, 0, 255);
+const QColor Red(255, 0, 0);
+
+QFont makeFont(const QString &family, qreal points, bool bold, bool italic = false)
+{
+    QFont f(family);
+    f.setStyleHint(family == QLatin1String("Times New Roman") ? QFont::Serif : QFont::SansSerif);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+template <typename Widget>
+Widget *place(Widget *widget, const char *name, const QRect &geometry)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(palette);
+}
+
+QPlainTextEdit *resultBox(QWidget *parent, const char *name, const QRect &geometry)
+{
+    auto *box = place(new QPlainTextEdit(parent), name, geometry);
+    box->setReadOnly(true);
+    box->setEnabled(false);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setFrameShape(QFrame::NoFrame);
+    box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setFont(makeFont(QStringLiteral("Times New Roman"), 10.5, false, true));
+    QPalette palette = box->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Text, Blue);
+        palette.setColor(group, QPalette::Base, Qt::white);
+    }
+    box->setPalette(palette);
+    return box;
+}
+
+QLabel *caption(QWidget *parent, const char *name, const QRect &geometry, const char *text)
+{
+    auto *label = place(new QLabel(QLatin1String(text), parent), name, geometry);
+    label->setFont(makeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    setTextColour(label, Red);
+    return label;
+}
+
+QComboBox *list(QWidget *parent, const char *name, const QRect &geometry, int count)
+{
+    auto *combo = place(new QComboBox(parent), name, geometry);
+    combo->setEditable(false);
+    combo->setFont(makeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    setTextColour(combo, Blue);
+    for (int i = 1; i <= count; ++i)
+        combo->addItem(QStringLiteral("0%1").arg(i).right(2));
+    combo->setCurrentIndex(-1);
+    return combo;
+}
+
+QLineEdit *textBox(QWidget *parent, const char *name, const QRect &geometry, const QFont &f)
+{
+    auto *box = place(new QLineEdit(parent), name, geometry);
+    box->setFont(f);
+    setTextColour(box, Blue);
+    return box;
+}
+
+} // namespace
+
+Form1::Form1(QWidget *parent)
+    : QWidget(parent), picture_(QStringLiteral(":/converter/window.bmp"))
+{
+    // The window's sans-serif face is Windows' MS Sans Serif; Arial (or its
+    // metric twin) is the nearest in width where that face is missing.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"));
+
+    setWindowTitle(QStringLiteral("Convert To Lunar Calendar By Can & Chi"));
+    move(1500 / Twips, 1965 / Twips);
+    resize(6540 / Twips, 4755 / Twips);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Yellow);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    yearLine_ = resultBox(this, "l_year", twips(240, 4080, 3855, 375));
+    monthLine_ = resultBox(this, "l_month", twips(240, 3600, 3855, 375));
+    dayLine_ = resultBox(this, "l_ngay", twips(240, 3120, 3855, 375));
+
+    okButton_ = place(new QPushButton(QStringLiteral("&OK"), this), "Command2",
+                      twips(4560, 2640, 1575, 375));
+    okButton_->setFont(makeFont(QStringLiteral("Arial"), 8.25, true));
+
+    const QFont arialBold = makeFont(QStringLiteral("Arial"), 8.25, true);
+    minuteBox_ = textBox(this, "c_min", twips(3000, 2040, 735, 315), arialBold);
+    hourBox_ = textBox(this, "c_hour", twips(1200, 2040, 735, 315), arialBold);
+
+    exitButton_ = place(new QPushButton(QStringLiteral("&Exit"), this), "Command1",
+                        twips(4560, 3360, 1575, 615));
+    exitButton_->setFont(makeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    exitButton_->setFlat(true);
+    QPalette exitPalette = exitButton_->palette();
+    exitPalette.setColor(QPalette::Button, QApplication::palette().color(QPalette::Window));
+    exitButton_->setPalette(exitPalette);
+    exitButton_->setAutoFillBackground(true);
+
+    hourLine_ = resultBox(this, "L_hour", twips(240, 2640, 3855, 375));
+
+    monthList_ = list(this, "C_month", twips(2160, 840, 1575, 315), 12);
+    dayList_ = list(this, "C_Date", twips(2160, 1440, 1575, 315), 31);
+    yearBox_ = textBox(this, "C_Year", twips(2160, 240, 1575, 375),
+                       makeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    yearBox_->setStyleSheet(
+        QStringLiteral("QLineEdit { border: 1px solid black; background: white; color: blue; }"));
+
+    auto *shape = place(new Shape(Qt::white, this), "Shape1", twips(120, 2520, 4095, 2055));
+    shape->lower();
+
+    caption(this, "Label5", twips(2160, 2040, 735, 375), "Minute:");
+    caption(this, "Label4", twips(360, 2040, 735, 375), "Hour:");
+
+    auto *beach = place(new QLabel(this), "Image2", twips(4320, 240, 1935, 2055));
+    beach->setPixmap(QPixmap(QStringLiteral(":/converter/beach.xpm")));
+    beach->setScaledContents(true);
+
+    caption(this, "Label3", twips(360, 1440, 1575, 375), "Calendar Date :");
+    caption(this, "Label2", twips(360, 840, 1575, 375), "Calendar Month :");
+    caption(this, "Label1", twips(360, 240, 1575, 375), "Calendar Year :");
+
+    QWidget *const tabStops[] = {yearBox_,  monthList_, dayList_,    hourBox_,
+                                 minuteBox_, okButton_,  exitButton_};
+    for (std::size_t i = 0; i + 1 < std::size(tabStops); ++i)
+        setTabOrder(tabStops[i], tabStops[i + 1]);
+    for (QWidget *widget : tabStops)
+        widget->installEventFilter(this);
+    yearBox_->setFocus();
+
+    connect(okButton_, &QPushButton::clicked, this, &Form1::okPressed);
+    connect(exitButton_, &QPushButton::clicked, this, &Form1::exitPressed);
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut && !quietFocus_) {
+        // Only a move to another control of this window counts as leaving:
+        // not the window losing activation, nor a list opening its popup.
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        const QWidget *next = QApplication::focusWidget();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && next &&
+            next != watched && next->window() == this) {
+            // Run once the focus has settled, so that a click that moved the
+            // focus completes before any message opens. A move toward Exit
+            // captures but never holds the user back.
+            const bool towardExit = next == exitButton_;
+            if (watched == yearBox_)
+                QMetaObject::invokeMethod(this, &Form1::yearLeft, Qt::QueuedConnection);
+            else if (watched == dayList_)
+                QMetaObject::invokeMethod(
+                    this, [this, towardExit] { dateLeft(towardExit); }, Qt::QueuedConnection);
+            else if (watched == minuteBox_)
+                QMetaObject::invokeMethod(
+                    this, [this, towardExit] { minuteLeft(towardExit); }, Qt::QueuedConnection);
+        }
+    } else if (event->type() == QEvent::KeyPress &&
+               (watched == okButton_ || watched == exitButton_)) {
+        // Push buttons outside dialogs ignore Enter; here it presses the
+        // button that has the focus.
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            static_cast<QPushButton *>(watched)->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form1::paintEvent(QPaintEvent *)
+{
+    QPainter(this).drawPixmap(0, 0, picture_);
+}
+
+void Form1::yearLeft()
+{
+    state_.captureYear(yearBox_->text().toStdString());
+}
+
+void Form1::dateLeft(bool towardExit)
+{
+    if (!captureDate() && !towardExit)
+        warn(Warning::Date);
+}
+
+void Form1::minuteLeft(bool towardExit)
+{
+    const bool valid = captureHour();
+    if (towardExit)
+        return;
+    if (valid)
+        moveFocusQuietly(okButton_);
+    else
+        warn(Warning::Time);
+}
+
+void Form1::okPressed()
+{
+    // The lines describe what the boxes show now, not what was captured
+    // when each box was last left.
+    state_.captureYear(yearBox_->text().toStdString());
+    if (!captureDate()) {
+        warn(Warning::Date);
+        return;
+    }
+    if (!captureHour()) {
+        warn(Warning::Time);
+        return;
+    }
+    const auto lines = calendar::convert(state_, yearBox_->text().toStdString());
+    hourLine_->setPlainText(QString::fromStdString(lines[0]));
+    dayLine_->setPlainText(QString::fromStdString(lines[1]));
+    monthLine_->setPlainText(QString::fromStdString(lines[2]));
+    yearLine_->setPlainText(QString::fromStdString(lines[3]));
+}
+
+void Form1::exitPressed()
+{
+    close();
+    QCoreApplication::quit();
+}
+
+bool Form1::captureDate()
+{
+    return state_.captureDate(monthList_->currentText().toStdString(),
+                              dayList_->currentText().toStdString(),
+                              yearBox_->text().toStdString());
+}
+
+bool Form1::captureHour()
+{
+    return state_.captureHour(hourBox_->text().toStdString(), minuteBox_->text().toStdString());
+}
+
+void Form1::warn(Warning warning)
+{
+    // A message already open answers for this user action.
+    if (warning_ || !isVisible())
+        return;
+    warning_ = true;
+    const bool date = warning == Warning::Date;
+    QMessageBox box(QMessageBox::Warning,
+                    date ? QStringLiteral("Wrong Date") : QStringLiteral("Wrong Time"),
+                    date ? QStringLiteral("Date is not correct") : QStringLiteral("Time is not correct"),
+                    QMessageBox::Ok, this);
+    box.exec();
+    warning_ = false;
+    activateWindow();
+    moveFocusQuietly(date ? static_cast<QWidget *>(dayList_) : hourBox_);
+}
+
+void Form1::moveFocusQuietly(QWidget *widget)
+{
+    quietFocus_ = true;
+    widget->setFocus(Qt::OtherFocusReason);
+    quietFocus_ = false;
+}
+
+} // namespace converter

@@ -1,0 +1,375 @@
+#include "converter/form1.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using converter::Form1;
+
+namespace {
+
+// Answers every message box that opens, noting what it said.
+class MessageWatcher : public QObject
+{
+public:
+    struct Seen {
+        QString title, text;
+        QMessageBox::Icon icon;
+        int buttons;
+    };
+
+    MessageWatcher()
+    {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            seen.push_back({box->windowTitle(), box->text(), box->icon(),
+                            static_cast<int>(box->buttons().size())});
+            box->button(QMessageBox::Ok)->click();
+        });
+        timer_.start(5);
+    }
+
+    std::vector<Seen> seen;
+
+private:
+    QTimer timer_;
+};
+
+const QString Pad(38, QLatin1Char(' '));
+
+} // namespace
+
+class Form1Test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensReadyForTheYear();
+    void typedConversions_data();
+    void typedConversions();
+    void tabOrder();
+    void invalidDateMessage();
+    void invalidTimeMessage();
+    void listPopupIsNoLeaving();
+    void okConvertsWhatTheBoxesShow();
+    void okWithAnInvalidDate();
+    void enterInTheMinuteBoxPressesNothing();
+    void exitWithAnInvalidDate();
+    void exitByEnter();
+
+private:
+    template <typename T>
+    T *child(const char *name)
+    {
+        T *widget = window_->findChild<T *>(QLatin1String(name));
+        if (!widget)
+            qFatal("no child %s", name);
+        return widget;
+    }
+
+    QWidget *focus() const { return QApplication::focusWidget(); }
+
+    // Lets the window finish what the last key or click started.
+    static void settle() { QTest::qWait(60); }
+
+    void tab()
+    {
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        settle();
+    }
+
+    void typeAndTab(const QString &text)
+    {
+        QTest::keyClicks(focus(), text);
+        tab();
+    }
+
+    void enterAll(const QString &year, const QString &month, const QString &day,
+                  const QString &hour, const QString &minute)
+    {
+        for (const QString &text : {year, month, day, hour, minute})
+            typeAndTab(text);
+    }
+
+    QStringList lines()
+    {
+        return {child<QPlainTextEdit>("L_hour")->toPlainText(),
+                child<QPlainTextEdit>("l_ngay")->toPlainText(),
+                child<QPlainTextEdit>("l_month")->toPlainText(),
+                child<QPlainTextEdit>("l_year")->toPlainText()};
+    }
+
+    // Runs the application's event loop until the program ends; false if it
+    // is still running after a few seconds.
+    static bool programEnds(const std::function<void()> &action)
+    {
+        QTimer::singleShot(0, action);
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+        return QApplication::exec() == 0;
+    }
+
+    std::unique_ptr<Form1> window_;
+    std::unique_ptr<MessageWatcher> messages_;
+};
+
+void Form1Test::init()
+{
+    messages_ = std::make_unique<MessageWatcher>();
+    window_ = std::make_unique<Form1>();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void Form1Test::cleanup()
+{
+    window_.reset();
+    messages_.reset();
+}
+
+void Form1Test::opensReadyForTheYear()
+{
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Convert To Lunar Calendar By Can & Chi"));
+    QCOMPARE(window_->size(), QSize(436, 317));
+    QCOMPARE(focus(), child<QLineEdit>("C_Year"));
+
+    auto *months = child<QComboBox>("C_month");
+    auto *days = child<QComboBox>("C_Date");
+    QCOMPARE(months->count(), 12);
+    QCOMPARE(days->count(), 31);
+    QCOMPARE(months->currentIndex(), -1);
+    QCOMPARE(days->currentIndex(), -1);
+    QCOMPARE(months->itemText(0), QStringLiteral("01"));
+    QCOMPARE(months->itemText(11), QStringLiteral("12"));
+    QCOMPARE(days->itemText(8), QStringLiteral("09"));
+    QCOMPARE(days->itemText(30), QStringLiteral("31"));
+    QVERIFY(!months->isEditable());
+
+    for (const QString &line : lines())
+        QVERIFY(line.isEmpty());
+    for (const char *name : {"L_hour", "l_ngay", "l_month", "l_year"}) {
+        auto *box = child<QPlainTextEdit>(name);
+        QVERIFY(!box->isEnabled());
+        QCOMPARE(box->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Text), QColor(0, 0, 255));
+        QVERIFY(box->font().italic());
+    }
+    QCOMPARE(child<QPushButton>("Command2")->text(), QStringLiteral("&OK"));
+    QCOMPARE(child<QPushButton>("Command1")->text(), QStringLiteral("&Exit"));
+    QCOMPARE(child<QWidget>("Shape1")->geometry(), QRect(8, 168, 273, 137));
+    QCOMPARE(child<QWidget>("Image2")->geometry(), QRect(288, 16, 129, 137));
+}
+
+void Form1Test::typedConversions_data()
+{
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("hour");
+    QTest::addColumn<QString>("minute");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("1 January 1901 0:00")
+        << "1901" << "01" << "01" << "0" << "0"
+        << QStringList{" Gio : Giap Ty   ", " Ngay : Ky Mao" + Pad, "Thang: Mau Ty" + Pad,
+                       "Nam  : Canh Ty"};
+    QTest::newRow("4 February 1901 8:30")
+        << "1901" << "02" << "04" << "8" << "30"
+        << QStringList{" Gio : Binh Thin ", " Ngay : Quy Suu" + Pad, "Thang: Ky Suu" + Pad,
+                       "Nam  : Canh Ty"};
+    QTest::newRow("5 February 1901 8:30")
+        << "1901" << "02" << "05" << "8" << "30"
+        << QStringList{" Gio : Mau Thin  ", " Ngay : Giap Dan" + Pad, "Thang: Canh Dan" + Pad,
+                       "Nam  : Tan Suu"};
+    QTest::newRow("6 December 1901 21:00")
+        << "1901" << "12" << "06" << "21" << "0"
+        << QStringList{" Gio : Quy Hoi   ", " Ngay : Mau Ngo" + Pad, "Thang: Ky Hoi" + Pad,
+                       "Nam  : Tan Suu"};
+    QTest::newRow("7 December 1901 23:15")
+        << "1901" << "12" << "07" << "23" << "15"
+        << QStringList{" Gio : Giap Ty   ", " Ngay : Ky Mui" + Pad, "Thang: Canh Ty" + Pad,
+                       "Nam  : Tan Suu"};
+    QTest::newRow("29 February 2024 2:59.95")
+        << "2024" << "02" << "29" << "2" << "59.95"
+        << QStringList{" Gio : Quy Suu   ", " Ngay : Quy Hoi" + Pad, "Thang: Binh Dan" + Pad,
+                       "Nam  : Giap Thin"};
+}
+
+void Form1Test::typedConversions()
+{
+    QFETCH(QString, year);
+    QFETCH(QString, month);
+    QFETCH(QString, day);
+    QFETCH(QString, hour);
+    QFETCH(QString, minute);
+    QFETCH(QStringList, expected);
+
+    enterAll(year, month, day, hour, minute);
+    QCOMPARE(focus(), child<QPushButton>("Command2"));
+    QTest::keyClick(focus(), Qt::Key_Return);
+    QCOMPARE(lines(), expected);
+    QVERIFY(messages_->seen.empty());
+}
+
+void Form1Test::tabOrder()
+{
+    const char *const path[] = {"C_Year", "C_month", "C_Date", "c_hour", "c_min"};
+    for (const char *name : path) {
+        QCOMPARE(focus()->objectName(), QLatin1String(name));
+        typeAndTab(QStringLiteral("1"));
+    }
+    // Leaving the minute box puts the focus on OK, then Exit, then round.
+    QCOMPARE(focus()->objectName(), QStringLiteral("Command2"));
+    tab();
+    QCOMPARE(focus()->objectName(), QStringLiteral("Command1"));
+    tab();
+    QCOMPARE(focus()->objectName(), QStringLiteral("C_Year"));
+    QVERIFY(messages_->seen.empty());
+}
+
+void Form1Test::invalidDateMessage()
+{
+    typeAndTab(QStringLiteral("1901"));
+    typeAndTab(QStringLiteral("02"));
+    typeAndTab(QStringLiteral("30"));
+    QCOMPARE(messages_->seen.size(), 1u);
+    QCOMPARE(messages_->seen[0].title, QStringLiteral("Wrong Date"));
+    QCOMPARE(messages_->seen[0].text, QStringLiteral("Date is not correct"));
+    QCOMPARE(messages_->seen[0].icon, QMessageBox::Warning);
+    QCOMPARE(messages_->seen[0].buttons, 1);
+    QCOMPARE(focus(), child<QComboBox>("C_Date"));
+    QCOMPARE(window_->state().DateText, "02/30/1901");
+
+    // Every attempt to leave brings it back, a click included.
+    tab();
+    QCOMPARE(messages_->seen.size(), 2u);
+    QTest::mouseClick(child<QLineEdit>("c_min"), Qt::LeftButton);
+    settle();
+    QCOMPARE(messages_->seen.size(), 3u);
+    QCOMPARE(focus(), child<QComboBox>("C_Date"));
+
+    // A valid day lets the user go on.
+    QTest::qWait(QApplication::keyboardInputInterval()); // a new search in the list
+    QTest::keyClicks(focus(), QStringLiteral("28"));
+    tab();
+    QCOMPARE(messages_->seen.size(), 3u);
+    QCOMPARE(focus(), child<QLineEdit>("c_hour"));
+}
+
+void Form1Test::invalidTimeMessage()
+{
+    enterAll("1901", "02", "05", "24", "0");
+    QCOMPARE(messages_->seen.size(), 1u);
+    QCOMPARE(messages_->seen[0].title, QStringLiteral("Wrong Time"));
+    QCOMPARE(messages_->seen[0].text, QStringLiteral("Time is not correct"));
+    QCOMPARE(messages_->seen[0].icon, QMessageBox::Warning);
+    QCOMPARE(focus(), child<QLineEdit>("c_hour"));
+}
+
+void Form1Test::listPopupIsNoLeaving()
+{
+    typeAndTab(QStringLiteral("1901"));
+    typeAndTab(QStringLiteral("02"));
+    QTest::keyClicks(focus(), QStringLiteral("30"));
+    auto *days = child<QComboBox>("C_Date");
+    days->showPopup();
+    settle();
+    days->hidePopup();
+    settle();
+    QVERIFY(messages_->seen.empty());
+    QCOMPARE(focus(), days);
+}
+
+void Form1Test::okConvertsWhatTheBoxesShow()
+{
+    enterAll("1901", "02", "05", "8", "30");
+    auto *hour = child<QLineEdit>("c_hour");
+    hour->clear();
+    QTest::keyClicks(hour, QStringLiteral("21"));
+    QTest::mouseClick(child<QPushButton>("Command2"), Qt::LeftButton);
+    settle();
+    QCOMPARE(lines().at(0), QStringLiteral(" Gio : At Hoi    "));
+
+    // The year box is read again too.
+    auto *year = child<QLineEdit>("C_Year");
+    year->clear();
+    QTest::keyClicks(year, QStringLiteral("2024"));
+    QTest::keyClick(window_.get(), Qt::Key_O, Qt::AltModifier);
+    QTRY_COMPARE(lines().at(3), QStringLiteral("Nam  : Giap Thin"));
+    QCOMPARE(lines().at(2), "Thang: Binh Dan" + Pad);
+    QVERIFY(messages_->seen.empty());
+}
+
+void Form1Test::okWithAnInvalidDate()
+{
+    enterAll("1901", "02", "05", "8", "30");
+    QTest::keyClick(focus(), Qt::Key_Return);
+    const QStringList before = lines();
+    // 29 February of a year that has none.
+    child<QComboBox>("C_month")->setCurrentIndex(1);
+    child<QComboBox>("C_Date")->setCurrentIndex(28);
+    QTest::keyClick(child<QPushButton>("Command2"), Qt::Key_Return);
+    settle();
+    QCOMPARE(messages_->seen.size(), 1u);
+    QCOMPARE(messages_->seen[0].text, QStringLiteral("Date is not correct"));
+    QCOMPARE(focus(), child<QComboBox>("C_Date"));
+    QCOMPARE(lines(), before);
+
+    // From the day list itself, Alt+O shows the message once.
+    QTest::keyClick(focus(), Qt::Key_O, Qt::AltModifier);
+    QTest::qWait(300);
+    QCOMPARE(messages_->seen.size(), 2u);
+    QCOMPARE(focus(), child<QComboBox>("C_Date"));
+    QCOMPARE(lines(), before);
+}
+
+void Form1Test::enterInTheMinuteBoxPressesNothing()
+{
+    for (const char *text : {"1901", "02", "05", "8"})
+        typeAndTab(text);
+    QTest::keyClicks(focus(), QStringLiteral("30"));
+    QTest::keyClick(focus(), Qt::Key_Return);
+    QTest::keyClick(focus(), Qt::Key_Escape);
+    settle();
+    QCOMPARE(focus(), child<QLineEdit>("c_min"));
+    QVERIFY(lines().at(0).isEmpty());
+    QVERIFY(window_->isVisible());
+}
+
+void Form1Test::exitWithAnInvalidDate()
+{
+    typeAndTab(QStringLiteral("1901"));
+    typeAndTab(QStringLiteral("02"));
+    QTest::keyClicks(focus(), QStringLiteral("30"));
+    QVERIFY(programEnds(
+        [this] { QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton); }));
+    QVERIFY(!window_->isVisible());
+}
+
+void Form1Test::exitByEnter()
+{
+    QVERIFY(programEnds([this] {
+        QTest::keyClick(focus(), Qt::Key_E, Qt::AltModifier); // Alt+E presses Exit
+    }));
+    QVERIFY(!window_->isVisible());
+
+    window_ = std::make_unique<Form1>();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    child<QPushButton>("Command1")->setFocus();
+    QVERIFY(programEnds([this] { QTest::keyClick(focus(), Qt::Key_Enter); }));
+}
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"
