@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,7 +33,11 @@ const QColor Red(255, 0, 0);
 
 QFont makeFont(const QString &family, qreal points, bool bold, bool italic = false)
 {
-    QFont f(family);
+    // Windows' MS Sans Serif is rarely installed elsewhere, and fontconfig's
+    // generic stand-in is too wide for the captions; Arial (or its metric
+    // twin) keeps them on one line.
+    const bool missing = family == QLatin1String("MS Sans Serif") && !QFontDatabase::hasFamily(family);
+    QFont f(missing ? QStringLiteral("Arial") : family);
     f.setStyleHint(family == QLatin1String("Times New Roman") ? QFont::Serif : QFont::SansSerif);
     f.setPointSizeF(points);
     f.setBold(bold);
@@ -112,10 +117,6 @@ QLineEdit *textBox(QWidget *parent, const char *name, const QRect &geometry, con
 Form1::Form1(QWidget *parent)
     : QWidget(parent), picture_(QStringLiteral(":/converter/window.bmp"))
 {
-    // The window's sans-serif face is Windows' MS Sans Serif; Arial (or its
-    // metric twin) is the nearest in width where that face is missing.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"));
-
     setWindowTitle(QStringLiteral("Convert To Lunar Calendar By Can & Chi"));
     move(1500 / Twips, 1965 / Twips);
     resize(6540 / Twips, 4755 / Twips);

@@ -1,0 +1,89 @@
+#include "butterfly/form2.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace butterfly {
+
+namespace {
+
+constexpr int PictureSize = 77;
+constexpr int StepRight = 20;
+constexpr int StepUp = 5;
+constexpr int StepMilliseconds = 500;
+
+QLabel *picture(QWidget *parent, const char *name, QPoint place, const QString &file)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(QRect(place, QSize(PictureSize, PictureSize)));
+    label->setPixmap(QPixmap(file));
+    return label;
+}
+
+} // namespace
+
+Form2::Form2(QWidget *parent)
+    : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("Butterfly"));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    // Where the window stands once restored from maximised.
+    move(66, 105);
+    resize(446, 276);
+    setWindowState(Qt::WindowMaximized);
+
+    exitButton_ = new QPushButton(QStringLiteral("E&xit"), this);
+    exitButton_->setObjectName(QStringLiteral("Command1"));
+    exitButton_->setGeometry(304, 192, 105, 33);
+    exitButton_->move(10, 10);
+    exitButton_->installEventFilter(this);
+    exitButton_->setFocus();
+    connect(exitButton_, &QPushButton::clicked, this, &Form2::exitPressed);
+
+    main_ = picture(this, "Main", {8, 128}, QStringLiteral(":/butterfly/openwings.xpm"));
+    openWings_ = picture(this, "Openwings", {8, 8}, QStringLiteral(":/butterfly/openwings.xpm"));
+    closedWings_ = picture(this, "closewings", {224, 8}, QStringLiteral(":/butterfly/closewings.xpm"));
+    openWings_->hide();
+    closedWings_->hide();
+
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setInterval(StepMilliseconds);
+    connect(timer_, &QTimer::timeout, this, &Form2::step);
+    timer_->start();
+}
+
+void Form2::step()
+{
+    main_->move(main_->x() + StepRight, main_->y() - StepUp);
+    main_->setPixmap(WingsOpen ? openWings_->pixmap() : closedWings_->pixmap());
+    WingsOpen = !WingsOpen;
+}
+
+bool Form2::eventFilter(QObject *watched, QEvent *event)
+{
+    // Push buttons outside dialogs ignore Enter; Exit takes it like Space.
+    if (watched == exitButton_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            exitButton_->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form2::exitPressed()
+{
+    close();
+    QCoreApplication::quit();
+}
+
+} // namespace butterfly

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace butterfly {
+
+// A maximised white window in which a butterfly climbs up and to the right,
+// flapping its wings twice a second, until Exit is pressed.
+class Form2 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Form2(QWidget *parent = nullptr);
+
+    bool wingsOpen() const { return WingsOpen; }
+
+    // One animation step: 20 px right, 5 px up, and the other wing picture.
+    void step();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void exitPressed();
+
+    QPushButton *exitButton_;
+    QTimer *timer_;
+    QLabel *main_;
+    QLabel *openWings_;
+    QLabel *closedWings_;
+    bool WingsOpen = false; // false: the next step folds the wings
+};
+
+} // namespace butterfly
