@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFontDatabase>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,18 +32,45 @@ const QColor Yellow(255, 255, 128);
 const QColor Blue(0, 0, 255);
 const QColor Red(255, 0, 0);
 
+// The families the window asks for are Windows' own. Where one is missing,
+// take its nearest installed stand-in directly: MS Sans Serif is rarely
+// installed elsewhere (and fontconfig's generic stand-in is too wide for the
+// captions), and asking for a missing family by name makes Qt search its
+// whole fallback list before fontconfig names the metric twin.
+QString installedFamily(const QString &family)
+{
+    static const std::pair<QLatin1String, QLatin1String> standIns[] = {
+        {QLatin1String("MS Sans Serif"), QLatin1String("Arial")},
+        {QLatin1String("Arial"), QLatin1String("Liberation Sans")},
+        {QLatin1String("Times New Roman"), QLatin1String("Liberation Serif")},
+    };
+    // styles() looks up one family; hasFamily() would load every family.
+    const auto installed = [](const QString &name) { return !QFontDatabase::styles(name).isEmpty(); };
+    QString name = family;
+    for (const auto &[missing, standIn] : standIns) {
+        if (name == missing && !installed(name))
+            name = standIn;
+    }
+    return installed(name) ? name : family;
+}
+
 QFont makeFont(const QString &family, qreal points, bool bold, bool italic = false)
 {
-    // Windows' MS Sans Serif is rarely installed elsewhere, and fontconfig's
-    // generic stand-in is too wide for the captions; Arial (or its metric
-    // twin) keeps them on one line.
-    const bool missing = family == QLatin1String("MS Sans Serif") && !QFontDatabase::hasFamily(family);
-    QFont f(missing ? QStringLiteral("Arial") : family);
+    QFont f(installedFamily(family));
     f.setStyleHint(family == QLatin1String("Times New Roman") ? QFont::Serif : QFont::SansSerif);
     f.setPointSizeF(points);
     f.setBold(bold);
     f.setItalic(italic);
     return f;
+}
+
+// Reads one of the window's own pictures with Qt's built-in reader for its
+// format; detecting the format would load every image plugin to ask it.
+QPixmap picture(const QString &path, const char *format)
+{
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }
 
 template <typename Widget>
@@ -85,7 +113,6 @@ QPlainTextEdit *resultBox(QWidget *parent, const char *name, const QRect &geomet
 QLabel *caption(QWidget *parent, const char *name, const QRect &geometry, const char *text)
 {
     auto *label = place(new QLabel(QLatin1String(text), parent), name, geometry);
-    label->setFont(makeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     setTextColour(label, Red);
@@ -96,7 +123,6 @@ QComboBox *list(QWidget *parent, const char *name, const QRect &geometry, int co
 {
     auto *combo = place(new QComboBox(parent), name, geometry);
     combo->setEditable(false);
-    combo->setFont(makeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     setTextColour(combo, Blue);
     for (int i = 1; i <= count; ++i)
         combo->addItem(QStringLiteral("0%1").arg(i).right(2));
@@ -104,10 +130,9 @@ QComboBox *list(QWidget *parent, const char *name, const QRect &geometry, int co
     return combo;
 }
 
-QLineEdit *textBox(QWidget *parent, const char *name, const QRect &geometry, const QFont &f)
+QLineEdit *textBox(QWidget *parent, const char *name, const QRect &geometry)
 {
     auto *box = place(new QLineEdit(parent), name, geometry);
-    box->setFont(f);
     setTextColour(box, Blue);
     return box;
 }
@@ -115,7 +140,7 @@ QLineEdit *textBox(QWidget *parent, const char *name, const QRect &geometry, con
 } // namespace
 
 Form1::Form1(QWidget *parent)
-    : QWidget(parent), picture_(QStringLiteral(":/converter/window.bmp"))
+    : QWidget(parent), picture_(picture(QStringLiteral(":/converter/window.bmp"), "bmp"))
 {
     setWindowTitle(QStringLiteral("Convert To Lunar Calendar By Can & Chi"));
     move(1500 / Twips, 1965 / Twips);
@@ -124,6 +149,8 @@ Form1::Form1(QWidget *parent)
     palette.setColor(QPalette::Window, Yellow);
     setPalette(palette);
     setAutoFillBackground(true);
+    // The window's font, which the labels, lists, the year box and Exit keep.
+    setFont(makeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
 
     yearLine_ = resultBox(this, "l_year", twips(240, 4080, 3855, 375));
     monthLine_ = resultBox(this, "l_month", twips(240, 3600, 3855, 375));
@@ -131,15 +158,16 @@ Form1::Form1(QWidget *parent)
 
     okButton_ = place(new QPushButton(QStringLiteral("&OK"), this), "Command2",
                       twips(4560, 2640, 1575, 375));
-    okButton_->setFont(makeFont(QStringLiteral("Arial"), 8.25, true));
-
     const QFont arialBold = makeFont(QStringLiteral("Arial"), 8.25, true);
-    minuteBox_ = textBox(this, "c_min", twips(3000, 2040, 735, 315), arialBold);
-    hourBox_ = textBox(this, "c_hour", twips(1200, 2040, 735, 315), arialBold);
+    okButton_->setFont(arialBold);
+
+    minuteBox_ = textBox(this, "c_min", twips(3000, 2040, 735, 315));
+    minuteBox_->setFont(arialBold);
+    hourBox_ = textBox(this, "c_hour", twips(1200, 2040, 735, 315));
+    hourBox_->setFont(arialBold);
 
     exitButton_ = place(new QPushButton(QStringLiteral("&Exit"), this), "Command1",
                         twips(4560, 3360, 1575, 615));
-    exitButton_->setFont(makeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     exitButton_->setFlat(true);
     QPalette exitPalette = exitButton_->palette();
     exitPalette.setColor(QPalette::Button, QApplication::palette().color(QPalette::Window));
@@ -150,8 +178,7 @@ Form1::Form1(QWidget *parent)
 
     monthList_ = list(this, "C_month", twips(2160, 840, 1575, 315), 12);
     dayList_ = list(this, "C_Date", twips(2160, 1440, 1575, 315), 31);
-    yearBox_ = textBox(this, "C_Year", twips(2160, 240, 1575, 375),
-                       makeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    yearBox_ = textBox(this, "C_Year", twips(2160, 240, 1575, 375));
     yearBox_->setStyleSheet(
         QStringLiteral("QLineEdit { border: 1px solid black; background: white; color: blue; }"));
 
@@ -162,7 +189,7 @@ Form1::Form1(QWidget *parent)
     caption(this, "Label4", twips(360, 2040, 735, 375), "Hour:");
 
     auto *beach = place(new QLabel(this), "Image2", twips(4320, 240, 1935, 2055));
-    beach->setPixmap(QPixmap(QStringLiteral(":/converter/beach.xpm")));
+    beach->setPixmap(picture(QStringLiteral(":/converter/beach.xpm"), "xpm"));
     beach->setScaledContents(true);
 
     caption(this, "Label3", twips(360, 1440, 1575, 375), "Calendar Date :");
