@@ -4,28 +4,14 @@
 
 #include "butterfly/form2.h"
 
+#include "residentmemory.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <string>
-
-namespace {
-
-long residentKiB()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-    }
-    return -1;
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {

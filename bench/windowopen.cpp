@@ -6,6 +6,8 @@
 
 #include "converter/form1.h"
 
+#include "residentmemory.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -17,21 +19,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 
 namespace {
-
-long residentKiB()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-    }
-    return -1;
-}
 
 std::unique_ptr<QWidget> minimalWindow()
 {

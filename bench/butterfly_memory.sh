@@ -1,0 +1,17 @@
+#!/bin/sh
+# Drives the butterfly window through STEPS animation steps (100000 by
+# default, about 14 hours of the real timer) under an X server, painting after
+# each, and checks that the resident memory stays within 1 MiB and that the
+# butterfly always shows one of its two pictures.
+# Needs: xvfb, and the bench preset built (cmake --preset bench && cmake --build --preset bench).
+set -eu
+cd "$(dirname "$0")/.."
+program=build/bench/bench/butterfly_soak
+[ -x "$program" ] || { echo "build the bench preset first" >&2; exit 2; }
+
+display=:$((90 + $$ % 100))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null' EXIT
+sleep 1
+DISPLAY="$display" QT_QPA_PLATFORM=xcb "$program" "${STEPS:-100000}" 2>/dev/null
