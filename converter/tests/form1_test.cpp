@@ -62,12 +62,12 @@ private slots:
     void tabOrder();
     void invalidDateMessage();
     void invalidTimeMessage();
-    void listPopupIsNoLeaving();
+    void noLeavingWithoutAMove();
     void okConvertsWhatTheBoxesShow();
     void okWithAnInvalidDate();
     void enterInTheMinuteBoxPressesNothing();
     void exitWithAnInvalidDate();
-    void exitByEnter();
+    void exitByKeys();
 
 private:
     template <typename T>
@@ -277,7 +277,7 @@ void Form1Test::invalidTimeMessage()
     QCOMPARE(focus(), child<QLineEdit>("c_hour"));
 }
 
-void Form1Test::listPopupIsNoLeaving()
+void Form1Test::noLeavingWithoutAMove()
 {
     typeAndTab(QStringLiteral("1901"));
     typeAndTab(QStringLiteral("02"));
@@ -286,6 +286,18 @@ void Form1Test::listPopupIsNoLeaving()
     days->showPopup();
     settle();
     days->hidePopup();
+    settle();
+    QVERIFY(messages_->seen.empty());
+    QCOMPARE(focus(), days);
+
+    // Nor is another window taking the activation.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    settle();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     settle();
     QVERIFY(messages_->seen.empty());
     QCOMPARE(focus(), days);
@@ -355,20 +367,24 @@ void Form1Test::exitWithAnInvalidDate()
     QVERIFY(programEnds(
         [this] { QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton); }));
     QVERIFY(!window_->isVisible());
+    QVERIFY(messages_->seen.empty());
 }
 
-void Form1Test::exitByEnter()
+void Form1Test::exitByKeys()
 {
     QVERIFY(programEnds([this] {
         QTest::keyClick(focus(), Qt::Key_E, Qt::AltModifier); // Alt+E presses Exit
     }));
     QVERIFY(!window_->isVisible());
 
-    window_ = std::make_unique<Form1>();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    child<QPushButton>("Command1")->setFocus();
-    QVERIFY(programEnds([this] { QTest::keyClick(focus(), Qt::Key_Enter); }));
+    for (const Qt::Key key : {Qt::Key_Enter, Qt::Key_Space}) {
+        window_ = std::make_unique<Form1>();
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        child<QPushButton>("Command1")->setFocus();
+        QVERIFY(programEnds([this, key] { QTest::keyClick(focus(), key); }));
+        QVERIFY(!window_->isVisible());
+    }
 }
 
 QTEST_MAIN(Form1Test)
