@@ -243,21 +243,21 @@ void Form1Test::invalidDateMessage()
     typeAndTab(QStringLiteral("1901"));
     typeAndTab(QStringLiteral("02"));
     typeAndTab(QStringLiteral("30"));
-    QCOMPARE(messages_->seen.size(), 1u);
+    QTRY_COMPARE(messages_->seen.size(), 1u);
     QCOMPARE(messages_->seen[0].title, QStringLiteral("Wrong Date"));
     QCOMPARE(messages_->seen[0].text, QStringLiteral("Date is not correct"));
     QCOMPARE(messages_->seen[0].icon, QMessageBox::Warning);
     QCOMPARE(messages_->seen[0].buttons, 1);
-    QCOMPARE(focus(), child<QComboBox>("C_Date"));
+    QTRY_COMPARE(focus(), child<QComboBox>("C_Date"));
     QCOMPARE(window_->state().DateText, "02/30/1901");
 
     // Every attempt to leave brings it back, a click included.
     tab();
-    QCOMPARE(messages_->seen.size(), 2u);
+    QTRY_COMPARE(messages_->seen.size(), 2u);
+    QTRY_COMPARE(focus(), child<QComboBox>("C_Date"));
     QTest::mouseClick(child<QLineEdit>("c_min"), Qt::LeftButton);
-    settle();
-    QCOMPARE(messages_->seen.size(), 3u);
-    QCOMPARE(focus(), child<QComboBox>("C_Date"));
+    QTRY_COMPARE(messages_->seen.size(), 3u);
+    QTRY_COMPARE(focus(), child<QComboBox>("C_Date"));
 
     // A valid day lets the user go on.
     QTest::qWait(QApplication::keyboardInputInterval()); // a new search in the list
@@ -270,11 +270,11 @@ void Form1Test::invalidDateMessage()
 void Form1Test::invalidTimeMessage()
 {
     enterAll("1901", "02", "05", "24", "0");
-    QCOMPARE(messages_->seen.size(), 1u);
+    QTRY_COMPARE(messages_->seen.size(), 1u);
     QCOMPARE(messages_->seen[0].title, QStringLiteral("Wrong Time"));
     QCOMPARE(messages_->seen[0].text, QStringLiteral("Time is not correct"));
     QCOMPARE(messages_->seen[0].icon, QMessageBox::Warning);
-    QCOMPARE(focus(), child<QLineEdit>("c_hour"));
+    QTRY_COMPARE(focus(), child<QLineEdit>("c_hour"));
 }
 
 void Form1Test::noLeavingWithoutAMove()
@@ -333,16 +333,16 @@ void Form1Test::okWithAnInvalidDate()
     child<QComboBox>("C_Date")->setCurrentIndex(28);
     QTest::keyClick(child<QPushButton>("Command2"), Qt::Key_Return);
     settle();
-    QCOMPARE(messages_->seen.size(), 1u);
+    QTRY_COMPARE(messages_->seen.size(), 1u);
     QCOMPARE(messages_->seen[0].text, QStringLiteral("Date is not correct"));
-    QCOMPARE(focus(), child<QComboBox>("C_Date"));
+    QTRY_COMPARE(focus(), child<QComboBox>("C_Date"));
     QCOMPARE(lines(), before);
 
     // From the day list itself, Alt+O shows the message once.
     QTest::keyClick(focus(), Qt::Key_O, Qt::AltModifier);
     QTest::qWait(300);
-    QCOMPARE(messages_->seen.size(), 2u);
-    QCOMPARE(focus(), child<QComboBox>("C_Date"));
+    QTRY_COMPARE(messages_->seen.size(), 2u);
+    QTRY_COMPARE(focus(), child<QComboBox>("C_Date"));
     QCOMPARE(lines(), before);
 }
 
