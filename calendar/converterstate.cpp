@@ -63,7 +63,9 @@ std::optional<std::chrono::year_month_day> parseDate(std::string_view month, std
 std::optional<std::chrono::year_month_day> parseDate(std::string_view text)
 {
     const auto slash1 = text.find('/');
-    const auto slash2 = text.find('/', slash1 == std::string_view::npos ? slash1 : slash1 + 1);
+    if (slash1 == std::string_view::npos)
+        return std::nullopt;
+    const auto slash2 = text.find('/', slash1 + 1);
     if (slash2 == std::string_view::npos)
         return std::nullopt;
     return parseDate(text.substr(0, slash1), text.substr(slash1 + 1, slash2 - slash1 - 1),

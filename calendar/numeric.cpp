@@ -36,7 +36,7 @@ int digitValue(char c)
         return c - '0';
     if (c >= 'a' && c <= 'f')
         return c - 'a' + 10;
-    return 99;
+    return 99; // a digit in no radix read here
 }
 
 double readRadix(std::string_view digits, int radix)

@@ -65,6 +65,7 @@ TEST(ReadNumber, OutOfRangeIsInfinite)
     EXPECT_EQ(readNumber("-1e999"), -inf);
     EXPECT_EQ(readNumber("0.001e312"), inf);
     EXPECT_EQ(readNumber(std::string(400, '9')), inf);
+    EXPECT_EQ(readNumber("&H" + std::string(300, 'F')), inf);
     EXPECT_EQ(readNumber("1e99999999999999999999999"), inf);
     EXPECT_EQ(readNumber("1e-99999999999999999999999"), 0);
 }
