@@ -170,11 +170,14 @@ Form1::Form1(QWidget *parent)
 
     exitButton_ = place(new QPushButton(QStringLiteral("&Exit"), this), "Command1",
                         twips(4560, 3360, 1575, 615));
-    exitButton_->setFlat(true);
-    QPalette exitPalette = exitButton_->palette();
-    exitPalette.setColor(QPalette::Button, QApplication::palette().color(QPalette::Window));
-    exitButton_->setPalette(exitPalette);
-    exitButton_->setAutoFillBackground(true);
+    // A flat button: one plain outline on the system's window colour, drawn
+    // heavier while it has the focus.
+    const QString windowColour = QApplication::palette().color(QPalette::Window).name();
+    exitButton_->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; border: 1px solid black; }"
+                       "QPushButton:focus { border: 2px solid black; }"
+                       "QPushButton:pressed { background: %2; }")
+            .arg(windowColour, QColor(windowColour).darker(115).name()));
 
     hourLine_ = resultBox(this, "L_hour", twips(240, 2640, 3855, 375));
 
