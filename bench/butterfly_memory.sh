@@ -9,9 +9,5 @@ cd "$(dirname "$0")/.."
 program=build/bench/bench/butterfly_soak
 [ -x "$program" ] || { echo "build the bench preset first" >&2; exit 2; }
 
-display=:$((90 + $$ % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-sleep 1
-DISPLAY="$display" QT_QPA_PLATFORM=xcb "$program" "${STEPS:-100000}" 2>/dev/null
+. bench/xvfb.sh
+"$program" "${STEPS:-100000}" 2>/dev/null

@@ -10,12 +10,7 @@ runs=${RUNS:-41}
 program=build/bench/bench/window_open_bench
 [ -x "$program" ] || { echo "build the bench preset first" >&2; exit 2; }
 
-display=:$((90 + $$ % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-sleep 1
-export DISPLAY="$display" QT_QPA_PLATFORM=xcb
+. bench/xvfb.sh
 
 results=$(mktemp)
 i=0

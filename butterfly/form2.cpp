@@ -53,11 +53,11 @@ Form2::Form2(QWidget *parent)
     openWings_->hide();
     closedWings_->hide();
 
-    timer_ = new QTimer(this);
-    timer_->setObjectName(QStringLiteral("Timer1"));
-    timer_->setInterval(StepMilliseconds);
-    connect(timer_, &QTimer::timeout, this, &Form2::step);
-    timer_->start();
+    auto *timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("Timer1"));
+    timer->setInterval(StepMilliseconds);
+    connect(timer, &QTimer::timeout, this, &Form2::step);
+    timer->start();
 }
 
 void Form2::step()

@@ -4,7 +4,6 @@
 
 class QLabel;
 class QPushButton;
-class QTimer;
 
 namespace butterfly {
 
@@ -29,7 +28,6 @@ private:
     void exitPressed();
 
     QPushButton *exitButton_;
-    QTimer *timer_;
     QLabel *main_;
     QLabel *openWings_;
     QLabel *closedWings_;

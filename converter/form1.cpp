@@ -172,12 +172,12 @@ Form1::Form1(QWidget *parent)
                         twips(4560, 3360, 1575, 615));
     // A flat button: one plain outline on the system's window colour, drawn
     // heavier while it has the focus.
-    const QString windowColour = QApplication::palette().color(QPalette::Window).name();
+    const QColor windowColour = QApplication::palette().color(QPalette::Window);
     exitButton_->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; border: 1px solid black; }"
                        "QPushButton:focus { border: 2px solid black; }"
                        "QPushButton:pressed { background: %2; }")
-            .arg(windowColour, QColor(windowColour).darker(115).name()));
+            .arg(windowColour.name(), windowColour.darker(115).name()));
 
     hourLine_ = resultBox(this, "L_hour", twips(240, 2640, 3855, 375));
 
@@ -255,7 +255,7 @@ void Form1::paintEvent(QPaintEvent *)
 
 void Form1::yearLeft()
 {
-    state_.captureYear(yearBox_->text().toStdString());
+    captureYear();
 }
 
 void Form1::dateLeft(bool towardExit)
@@ -279,7 +279,7 @@ void Form1::okPressed()
 {
     // The lines describe what the boxes show now, not what was captured
     // when each box was last left.
-    state_.captureYear(yearBox_->text().toStdString());
+    captureYear();
     if (!captureDate()) {
         warn(Warning::Date);
         return;
@@ -299,6 +299,11 @@ void Form1::exitPressed()
 {
     close();
     QCoreApplication::quit();
+}
+
+void Form1::captureYear()
+{
+    state_.captureYear(yearBox_->text().toStdString());
 }
 
 bool Form1::captureDate()

@@ -38,6 +38,7 @@ private:
     void okPressed();
     void exitPressed();
 
+    void captureYear();
     bool captureDate();
     bool captureHour();
     void warn(Warning warning);
