@@ -4,7 +4,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-packages="cmake ninja-build g++ qt6-base-dev fonts-liberation libgtest-dev"
+packages="cmake ninja-build g++ qt6-base-dev fonts-liberation libgtest-dev desktop-file-utils"
 
 case "${1:-}" in
 run | test) ;;
