@@ -1,7 +1,6 @@
 #include "butterfly/form2.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -43,7 +42,8 @@ Form2::Form2(QWidget *parent)
     exitButton_->setObjectName(QStringLiteral("Command1"));
     exitButton_->setGeometry(304, 192, 105, 33);
     exitButton_->move(10, 10);
-    exitButton_->installEventFilter(this);
+    // Enter and Return press it too, like Space.
+    exitButton_->setAutoDefault(true);
     exitButton_->setFocus();
     connect(exitButton_, &QPushButton::clicked, this, &Form2::exitPressed);
 
@@ -65,19 +65,6 @@ void Form2::step()
     main_->move(main_->x() + StepRight, main_->y() - StepUp);
     main_->setPixmap(WingsOpen ? openWings_->pixmap() : closedWings_->pixmap());
     WingsOpen = !WingsOpen;
-}
-
-bool Form2::eventFilter(QObject *watched, QEvent *event)
-{
-    // Push buttons outside dialogs ignore Enter; Exit takes it like Space.
-    if (watched == exitButton_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            exitButton_->click();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void Form2::exitPressed()

@@ -21,9 +21,6 @@ public:
     // One animation step: 20 px right, 5 px up, and the other wing picture.
     void step();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void exitPressed();
 

@@ -5,10 +5,8 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QImageReader>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -132,6 +130,15 @@ QComboBox *list(QWidget *parent, const char *name, const QRect &geometry, int co
     return combo;
 }
 
+// Enter and Return press a push button that has the focus; neither button
+// is the window's default.
+QPushButton *button(QWidget *parent, const char *name, const QRect &geometry, const char *text)
+{
+    auto *pushButton = place(new QPushButton(QLatin1String(text), parent), name, geometry);
+    pushButton->setAutoDefault(true);
+    return pushButton;
+}
+
 QLineEdit *textBox(QWidget *parent, const char *name, const QRect &geometry)
 {
     auto *box = place(new QLineEdit(parent), name, geometry);
@@ -151,25 +158,42 @@ Form1::Form1(QWidget *parent)
     palette.setColor(QPalette::Window, Yellow);
     setPalette(palette);
     setAutoFillBackground(true);
-    // The window's font, which the labels, lists, the year box and Exit keep.
+    // The window's font, which the captions, lists, the year box and Exit keep.
     setFont(makeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-
-    yearLine_ = resultBox(this, "l_year", twips(240, 4080, 3855, 375));
-    monthLine_ = resultBox(this, "l_month", twips(240, 3600, 3855, 375));
-    dayLine_ = resultBox(this, "l_ngay", twips(240, 3120, 3855, 375));
-
-    okButton_ = place(new QPushButton(QStringLiteral("&OK"), this), "Command2",
-                      twips(4560, 2640, 1575, 375));
     const QFont arialBold = makeFont(QStringLiteral("Arial"), 8.25, true);
-    okButton_->setFont(arialBold);
 
-    minuteBox_ = textBox(this, "c_min", twips(3000, 2040, 735, 315));
-    minuteBox_->setFont(arialBold);
+    // Children are made top to bottom, the order in which they are read out.
+    caption(this, "Label1", twips(360, 240, 1575, 375), "Calendar Year :");
+    yearBox_ = textBox(this, "C_Year", twips(2160, 240, 1575, 375));
+    yearBox_->setStyleSheet(
+        QStringLiteral("QLineEdit { border: 1px solid black; background: white; color: blue; }"));
+
+    auto *beach = place(new QLabel(this), "Image2", twips(4320, 240, 1935, 2055));
+    beach->setPixmap(picture(QStringLiteral(":/converter/beach.xpm"), "xpm"));
+    beach->setScaledContents(true);
+
+    caption(this, "Label2", twips(360, 840, 1575, 375), "Calendar Month :");
+    monthList_ = list(this, "C_month", twips(2160, 840, 1575, 315), 12);
+    caption(this, "Label3", twips(360, 1440, 1575, 375), "Calendar Date :");
+    dayList_ = list(this, "C_Date", twips(2160, 1440, 1575, 315), 31);
+
+    caption(this, "Label4", twips(360, 2040, 735, 375), "Hour:");
     hourBox_ = textBox(this, "c_hour", twips(1200, 2040, 735, 315));
     hourBox_->setFont(arialBold);
+    caption(this, "Label5", twips(2160, 2040, 735, 375), "Minute:");
+    minuteBox_ = textBox(this, "c_min", twips(3000, 2040, 735, 315));
+    minuteBox_->setFont(arialBold);
 
-    exitButton_ = place(new QPushButton(QStringLiteral("&Exit"), this), "Command1",
-                        twips(4560, 3360, 1575, 615));
+    // The white panel lies behind the four result boxes.
+    place(new Shape(Qt::white, this), "Shape1", twips(120, 2520, 4095, 2055));
+    hourLine_ = resultBox(this, "L_hour", twips(240, 2640, 3855, 375));
+    dayLine_ = resultBox(this, "l_ngay", twips(240, 3120, 3855, 375));
+    monthLine_ = resultBox(this, "l_month", twips(240, 3600, 3855, 375));
+    yearLine_ = resultBox(this, "l_year", twips(240, 4080, 3855, 375));
+
+    okButton_ = button(this, "Command2", twips(4560, 2640, 1575, 375), "&OK");
+    okButton_->setFont(arialBold);
+    exitButton_ = button(this, "Command1", twips(4560, 3360, 1575, 615), "&Exit");
     // A flat button: one plain outline on the system's window colour, drawn
     // heavier while it has the focus.
     const QColor windowColour = QApplication::palette().color(QPalette::Window);
@@ -179,73 +203,15 @@ Form1::Form1(QWidget *parent)
                        "QPushButton:pressed { background: %2; }")
             .arg(windowColour.name(), windowColour.darker(115).name()));
 
-    hourLine_ = resultBox(this, "L_hour", twips(240, 2640, 3855, 375));
-
-    monthList_ = list(this, "C_month", twips(2160, 840, 1575, 315), 12);
-    dayList_ = list(this, "C_Date", twips(2160, 1440, 1575, 315), 31);
-    yearBox_ = textBox(this, "C_Year", twips(2160, 240, 1575, 375));
-    yearBox_->setStyleSheet(
-        QStringLiteral("QLineEdit { border: 1px solid black; background: white; color: blue; }"));
-
-    auto *shape = place(new Shape(Qt::white, this), "Shape1", twips(120, 2520, 4095, 2055));
-    shape->lower();
-
-    caption(this, "Label5", twips(2160, 2040, 735, 375), "Minute:");
-    caption(this, "Label4", twips(360, 2040, 735, 375), "Hour:");
-
-    auto *beach = place(new QLabel(this), "Image2", twips(4320, 240, 1935, 2055));
-    beach->setPixmap(picture(QStringLiteral(":/converter/beach.xpm"), "xpm"));
-    beach->setScaledContents(true);
-
-    caption(this, "Label3", twips(360, 1440, 1575, 375), "Calendar Date :");
-    caption(this, "Label2", twips(360, 840, 1575, 375), "Calendar Month :");
-    caption(this, "Label1", twips(360, 240, 1575, 375), "Calendar Year :");
-
     QWidget *const tabStops[] = {yearBox_,  monthList_, dayList_,    hourBox_,
                                  minuteBox_, okButton_,  exitButton_};
     for (std::size_t i = 0; i + 1 < std::size(tabStops); ++i)
         setTabOrder(tabStops[i], tabStops[i + 1]);
-    for (QWidget *widget : tabStops)
-        widget->installEventFilter(this);
     yearBox_->setFocus();
 
+    connect(qApp, &QApplication::focusChanged, this, &Form1::focusMoved);
     connect(okButton_, &QPushButton::clicked, this, &Form1::okPressed);
     connect(exitButton_, &QPushButton::clicked, this, &Form1::exitPressed);
-}
-
-bool Form1::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusOut && !quietFocus_) {
-        // Only a move to another control of this window counts as leaving:
-        // not the window losing activation, nor a list opening its popup.
-        const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        const QWidget *next = QApplication::focusWidget();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && next &&
-            next != watched && next->window() == this) {
-            // Run once the focus has settled, so that a click that moved the
-            // focus completes before any message opens. A move toward Exit
-            // captures but never holds the user back.
-            const bool towardExit = next == exitButton_;
-            if (watched == yearBox_)
-                QMetaObject::invokeMethod(this, &Form1::yearLeft, Qt::QueuedConnection);
-            else if (watched == dayList_)
-                QMetaObject::invokeMethod(
-                    this, [this, towardExit] { dateLeft(towardExit); }, Qt::QueuedConnection);
-            else if (watched == minuteBox_)
-                QMetaObject::invokeMethod(
-                    this, [this, towardExit] { minuteLeft(towardExit); }, Qt::QueuedConnection);
-        }
-    } else if (event->type() == QEvent::KeyPress &&
-               (watched == okButton_ || watched == exitButton_)) {
-        // Push buttons outside dialogs ignore Enter; here it presses the
-        // button that has the focus.
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            static_cast<QPushButton *>(watched)->click();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void Form1::paintEvent(QPaintEvent *)
@@ -253,26 +219,45 @@ void Form1::paintEvent(QPaintEvent *)
     QPainter(this).drawPixmap(0, 0, picture_);
 }
 
-void Form1::yearLeft()
+void Form1::focusMoved(QWidget *from, QWidget *to)
 {
-    captureYear();
+    // Leaving a box is a move to another control of this window. A list
+    // opening its popup, or a message or another window taking the
+    // activation, moves the focus out of the window or to no widget at all,
+    // and the way back into the window comes from there.
+    if (movingFocus_ || !to || to->window() != this)
+        return;
+    if (from == yearBox_) {
+        captureYear();
+    } else if (from == dayList_) {
+        // Once the focus has settled, so that the click that moved it
+        // completes before a message opens.
+        QMetaObject::invokeMethod(this, [this, to] { dayListLeft(to); }, Qt::QueuedConnection);
+    } else if (from == minuteBox_) {
+        QMetaObject::invokeMethod(this, [this, to] { minuteBoxLeft(to); }, Qt::QueuedConnection);
+    }
 }
 
-void Form1::dateLeft(bool towardExit)
+void Form1::dayListLeft(QWidget *to)
 {
-    if (!captureDate() && !towardExit)
-        warn(Warning::Date);
+    if (captureDate())
+        return;
+    // Exit never holds the user back, and the year box and the month list
+    // are where a wrong date is put right.
+    if (to == exitButton_ || to == yearBox_ || to == monthList_)
+        return;
+    showMessage(Message::Date);
 }
 
-void Form1::minuteLeft(bool towardExit)
+void Form1::minuteBoxLeft(QWidget *to)
 {
     const bool valid = captureHour();
-    if (towardExit)
+    if (to == exitButton_)
         return;
     if (valid)
-        moveFocusQuietly(okButton_);
+        moveFocus(okButton_);
     else
-        warn(Warning::Time);
+        showMessage(Message::Time);
 }
 
 void Form1::okPressed()
@@ -281,11 +266,11 @@ void Form1::okPressed()
     // when each box was last left.
     captureYear();
     if (!captureDate()) {
-        warn(Warning::Date);
+        showMessage(Message::Date);
         return;
     }
     if (!captureHour()) {
-        warn(Warning::Time);
+        showMessage(Message::Time);
         return;
     }
     const auto lines = calendar::convert(state_, yearBox_->text().toStdString());
@@ -318,28 +303,30 @@ bool Form1::captureHour()
     return state_.captureHour(hourBox_->text().toStdString(), minuteBox_->text().toStdString());
 }
 
-void Form1::warn(Warning warning)
+void Form1::showMessage(Message message)
 {
-    // A message already open answers for this user action.
-    if (warning_ || !isVisible())
+    // One user action can fail two captures (leaving the day list by a click
+    // on OK); the message already open answers for both.
+    if (messageOpen_)
         return;
-    warning_ = true;
-    const bool date = warning == Warning::Date;
+    messageOpen_ = true;
+    const bool date = message == Message::Date;
     QMessageBox box(QMessageBox::Warning,
                     date ? QStringLiteral("Wrong Date") : QStringLiteral("Wrong Time"),
                     date ? QStringLiteral("Date is not correct") : QStringLiteral("Time is not correct"),
                     QMessageBox::Ok, this);
     box.exec();
-    warning_ = false;
+    messageOpen_ = false;
     activateWindow();
-    moveFocusQuietly(date ? static_cast<QWidget *>(dayList_) : hourBox_);
+    moveFocus(date ? static_cast<QWidget *>(dayList_) : hourBox_);
 }
 
-void Form1::moveFocusQuietly(QWidget *widget)
+// A move the window makes itself is no user leaving a box.
+void Form1::moveFocus(QWidget *widget)
 {
-    quietFocus_ = true;
+    movingFocus_ = true;
     widget->setFocus(Qt::OtherFocusReason);
-    quietFocus_ = false;
+    movingFocus_ = false;
 }
 
 } // namespace converter

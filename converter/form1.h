@@ -6,7 +6,6 @@
 #include <QWidget>
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -26,40 +25,42 @@ public:
     const calendar::ConverterState &state() const { return state_; }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    enum class Warning { Date, Time };
+    enum class Message { Date, Time };
 
-    void yearLeft();
-    void dateLeft(bool towardExit);
-    void minuteLeft(bool towardExit);
+    void focusMoved(QWidget *from, QWidget *to);
+    void dayListLeft(QWidget *to);
+    void minuteBoxLeft(QWidget *to);
     void okPressed();
     void exitPressed();
 
     void captureYear();
     bool captureDate();
     bool captureHour();
-    void warn(Warning warning);
-    void moveFocusQuietly(QWidget *widget);
+    void showMessage(Message message);
+    void moveFocus(QWidget *widget);
 
     calendar::ConverterState state_;
     QPixmap picture_;
-    bool quietFocus_ = false;
-    bool warning_ = false;
+    bool movingFocus_ = false; // the window itself is moving the focus
+    bool messageOpen_ = false;
 
-    QPlainTextEdit *yearLine_;
-    QPlainTextEdit *monthLine_;
-    QPlainTextEdit *dayLine_;
-    QPushButton *okButton_;
-    QLineEdit *minuteBox_;
-    QLineEdit *hourBox_;
-    QPushButton *exitButton_;
-    QPlainTextEdit *hourLine_;
+    // Inputs, in tab order.
+    QLineEdit *yearBox_;
     QComboBox *monthList_;
     QComboBox *dayList_;
-    QLineEdit *yearBox_;
+    QLineEdit *hourBox_;
+    QLineEdit *minuteBox_;
+    QPushButton *okButton_;
+    QPushButton *exitButton_;
+
+    // Results, top to bottom.
+    QPlainTextEdit *hourLine_;
+    QPlainTextEdit *dayLine_;
+    QPlainTextEdit *monthLine_;
+    QPlainTextEdit *yearLine_;
 };
 
 } // namespace converter

@@ -30,14 +30,19 @@ bool isName(std::string_view text, bool stems)
            calendar::BranchNames.end();
 }
 
-// prefix + stem + " " + branch + padding
-void checkLine(const std::string &line, std::string_view prefix, std::size_t padding)
+// prefix + stem + " " + branch, then exactly `padding` spaces, or as many as
+// make the line `width` characters long.
+void checkLine(const std::string &line, std::string_view prefix, std::size_t padding,
+               std::size_t width = 0)
 {
     check(line.compare(0, prefix.size(), prefix) == 0);
     const std::string body = line.substr(prefix.size());
     const auto end = body.find_last_not_of(' ');
     check(end != std::string::npos);
-    check(body.size() - end - 1 == padding);
+    if (width != 0)
+        check(line.size() == width);
+    else
+        check(body.size() - end - 1 == padding);
     const std::string names = body.substr(0, end + 1);
     const auto space = names.find(' ');
     check(space != std::string::npos);
@@ -66,8 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     check(state.ok());
 
     const auto lines = calendar::convert(state, yearAtOk);
-    check(lines[0].size() == 17);
-    checkLine(lines[0], " Gio : ", 17 - lines[0].find_last_not_of(' ') - 1);
+    checkLine(lines[0], " Gio : ", 0, 17);
     checkLine(lines[1], " Ngay : ", 38);
     checkLine(lines[2], "Thang: ", 38);
     checkLine(lines[3], "Nam  : ", 0);

@@ -131,7 +131,8 @@ void Form2Test::exitEndsTheProgram()
 {
     QFETCH(QString, press);
     auto *exit = child<QPushButton>("Command1");
-    QTimer::singleShot(0, [&] {
+    QObject owner; // its timers end with this test
+    QTimer::singleShot(0, &owner, [&] {
         if (press == QLatin1String("click"))
             QTest::mouseClick(exit, Qt::LeftButton);
         else if (press == QLatin1String("Enter"))
@@ -141,7 +142,7 @@ void Form2Test::exitEndsTheProgram()
         else
             QTest::keyClick(window_.get(), Qt::Key_X, Qt::AltModifier);
     });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+    QTimer::singleShot(5000, &owner, [] { QCoreApplication::exit(1); });
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!window_->isVisible());
 }

@@ -55,6 +55,38 @@ TEST(Convert, CapturedYearDateAndTime)
     }
 }
 
+// Every row of the solar month table on its first and last day, and on the
+// day after, which belongs to the next row. In 1901 ("Tan" year) the months
+// 1 to 11 are "Canh Dan" to "Canh Ty"; 1 January to 4 February are months 11
+// and 12 of 1900 ("Canh" year).
+TEST(Convert, SolarMonthBounds)
+{
+    struct Row {
+        std::string_view first, last, dayAfter; // month/day, in 1901
+        std::string_view month;
+    } const rows[] = {
+        {"02/05", "03/04", "03/05", "Canh Dan"}, {"03/05", "04/04", "04/05", "Tan Mao"},
+        {"04/05", "05/04", "05/05", "Nham Thin"}, {"05/05", "06/05", "06/06", "Quy Ty"},
+        {"06/06", "07/06", "07/07", "Giap Ngo"}, {"07/07", "08/06", "08/07", "At Mui"},
+        {"08/07", "09/07", "09/08", "Binh Than"}, {"09/08", "10/07", "10/08", "Dinh Dau"},
+        {"10/08", "11/06", "11/07", "Mau Tuat"}, {"11/07", "12/06", "12/07", "Ky Hoi"},
+        {"12/07", "12/31", "01/01", "Canh Ty"},  {"01/01", "01/05", "01/06", "Mau Ty"},
+        {"01/06", "02/04", "02/05", "Ky Suu"},
+    };
+    const auto monthLine = [](std::string_view monthDay) {
+        ConverterState state;
+        state.captureYear("1901");
+        EXPECT_TRUE(state.captureDate(monthDay.substr(0, 2), monthDay.substr(3), "1901"));
+        return convert(state, "1901")[2];
+    };
+    for (const Row &row : rows) {
+        const std::string expected = "Thang: " + std::string(row.month) + Pad;
+        EXPECT_EQ(monthLine(row.first), expected) << row.first;
+        EXPECT_EQ(monthLine(row.last), expected) << row.last;
+        EXPECT_NE(monthLine(row.dayAfter), expected) << row.dayAfter;
+    }
+}
+
 TEST(Convert, LineShapes)
 {
     ConverterState state;

@@ -145,7 +145,7 @@ TEST(CaptureHour, NotATimeOfTheDayKeepsTheHour)
     struct Case {
         std::string_view hour, minute;
     } const cases[] = {
-        {"24", "0"}, {"23", "60"}, {"-1", "0"}, {"0", "-1"}, {"25", ""},
+        {"24", "0"}, {"23", "60"}, {"1", "60"}, {"-1", "0"}, {"0", "-1"}, {"25", ""},
         {"0", "1e999"}, {"1e999", "0"}, {"-1e999", "0"}, {"23.99", "59"}, {"0", "1440"},
     };
     for (const Case &c : cases) {

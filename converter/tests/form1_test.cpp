@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 using converter::Form1;
@@ -60,13 +61,22 @@ private slots:
     void typedConversions_data();
     void typedConversions();
     void tabOrder();
+    void yearCapturedOnLeaving();
     void invalidDateMessage();
+    void leavingAnInvalidDate_data();
+    void leavingAnInvalidDate();
+    void mistypedYearPutRight();
     void invalidTimeMessage();
+    void minuteBoxLeftByAClickOnTheHourBox();
     void noLeavingWithoutAMove();
+    void windowsOwnMoveIsNoLeaving();
     void okConvertsWhatTheBoxesShow();
     void okWithAnInvalidDate();
+    void oneClickTwoFailuresOneMessage_data();
+    void oneClickTwoFailuresOneMessage();
     void enterInTheMinuteBoxPressesNothing();
-    void exitWithAnInvalidDate();
+    void exitPressedLeavingAWrongBox_data();
+    void exitPressedLeavingAWrongBox();
     void exitByKeys();
 
 private:
@@ -80,6 +90,7 @@ private:
     }
 
     QWidget *focus() const { return QApplication::focusWidget(); }
+    QString focusName() const { return focus() ? focus()->objectName() : QString(); }
 
     // Lets the window finish what the last key or click started.
     static void settle() { QTest::qWait(60); }
@@ -115,9 +126,21 @@ private:
     // is still running after a few seconds.
     static bool programEnds(const std::function<void()> &action)
     {
-        QTimer::singleShot(0, action);
-        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+        QObject owner; // its timers end with this call
+        QTimer::singleShot(0, &owner, action);
+        QTimer::singleShot(5000, &owner, [] { QCoreApplication::exit(1); });
         return QApplication::exec() == 0;
+    }
+
+    void focusInAWrongBox(const QString &box);
+
+    // Year, month and day typed, the focus still in the day list.
+    void dateInTheDayList(const QString &year, const QString &month, const QString &day)
+    {
+        typeAndTab(year);
+        typeAndTab(month);
+        QTest::keyClicks(focus(), day);
+        QCOMPARE(focus(), child<QComboBox>("C_Date"));
     }
 
     std::unique_ptr<Form1> window_;
@@ -238,11 +261,17 @@ void Form1Test::tabOrder()
     QVERIFY(messages_->seen.empty());
 }
 
-void Form1Test::invalidDateMessage()
+void Form1Test::yearCapturedOnLeaving()
 {
     typeAndTab(QStringLiteral("1901"));
-    typeAndTab(QStringLiteral("02"));
-    typeAndTab(QStringLiteral("30"));
+    QCOMPARE(window_->state().YearStem, 8);
+    QCOMPARE(window_->state().YearBranch, 2);
+}
+
+void Form1Test::invalidDateMessage()
+{
+    dateInTheDayList("1901", "02", "30");
+    tab();
     QTRY_COMPARE(messages_->seen.size(), 1u);
     QCOMPARE(messages_->seen[0].title, QStringLiteral("Wrong Date"));
     QCOMPARE(messages_->seen[0].text, QStringLiteral("Date is not correct"));
@@ -251,7 +280,7 @@ void Form1Test::invalidDateMessage()
     QTRY_COMPARE(focus(), child<QComboBox>("C_Date"));
     QCOMPARE(window_->state().DateText, "02/30/1901");
 
-    // Every attempt to leave brings it back, a click included.
+    // Leaving forward brings it back, a click included.
     tab();
     QTRY_COMPARE(messages_->seen.size(), 2u);
     QTRY_COMPARE(focus(), child<QComboBox>("C_Date"));
@@ -267,6 +296,79 @@ void Form1Test::invalidDateMessage()
     QCOMPARE(focus(), child<QLineEdit>("c_hour"));
 }
 
+void Form1Test::leavingAnInvalidDate_data()
+{
+    QTest::addColumn<QString>("move");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("heldBack");
+
+    // Back to where the date is put right: no message.
+    QTest::newRow("Shift+Tab") << "Shift+Tab" << "C_month" << false;
+    QTest::newRow("click on the year box") << "click" << "C_Year" << false;
+    QTest::newRow("click on the month list") << "click" << "C_month" << false;
+    // Anywhere else: one message, and the day list keeps the focus.
+    QTest::newRow("Tab") << "Tab" << "c_hour" << true;
+    QTest::newRow("click on the hour box") << "click" << "c_hour" << true;
+    QTest::newRow("click on the minute box") << "click" << "c_min" << true;
+    QTest::newRow("click on OK") << "click" << "Command2" << true;
+}
+
+void Form1Test::leavingAnInvalidDate()
+{
+    QFETCH(QString, move);
+    QFETCH(QString, target);
+    QFETCH(bool, heldBack);
+
+    dateInTheDayList("19011", "02", "05");
+    auto *to = child<QWidget>(target.toLatin1().constData());
+    if (move == QLatin1String("Tab"))
+        QTest::keyClick(focus(), Qt::Key_Tab);
+    else if (move == QLatin1String("Shift+Tab"))
+        QTest::keyClick(focus(), Qt::Key_Backtab, Qt::ShiftModifier);
+    else
+        QTest::mouseClick(to, Qt::LeftButton);
+    if (auto *list = qobject_cast<QComboBox *>(to))
+        list->hidePopup(); // a click opens it
+    settle();
+
+    QCOMPARE(window_->state().DateText, "02/05/19011");
+    if (heldBack) {
+        QTRY_COMPARE(messages_->seen.size(), 1u);
+        QCOMPARE(messages_->seen[0].text, QStringLiteral("Date is not correct"));
+        QTRY_COMPARE(focus(), child<QComboBox>("C_Date"));
+    } else {
+        // The window's own focus: offscreen, the window stays inactive once
+        // a list's popup has closed.
+        QTRY_COMPARE(window_->focusWidget(), to);
+    }
+    settle();
+    QCOMPARE(messages_->seen.size(), heldBack ? 1u : 0u);
+    QVERIFY(lines().at(0).isEmpty());
+}
+
+void Form1Test::mistypedYearPutRight()
+{
+    dateInTheDayList("19011", "02", "05");
+    tab();
+    QTRY_COMPARE(messages_->seen.size(), 1u);
+    QTRY_COMPARE(focus(), child<QComboBox>("C_Date"));
+
+    QTest::keyClick(focus(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(focus(), Qt::Key_Backtab, Qt::ShiftModifier);
+    settle();
+    QCOMPARE(focus(), child<QLineEdit>("C_Year"));
+    QTest::keyClicks(focus(), QStringLiteral("1901")); // over the selected typo
+    for (const char *name : {"C_Year", "C_month", "C_Date"}) {
+        QCOMPARE(focus()->objectName(), QLatin1String(name));
+        tab();
+    }
+    QCOMPARE(focus(), child<QLineEdit>("c_hour"));
+    QCOMPARE(messages_->seen.size(), 1u);
+    QCOMPARE(window_->state().DateText, "02/05/1901");
+    QCOMPARE(window_->state().DayStem, 1); // "Giap" "Dan"
+    QCOMPARE(window_->state().DayBranch, 3);
+}
+
 void Form1Test::invalidTimeMessage()
 {
     enterAll("1901", "02", "05", "24", "0");
@@ -277,11 +379,21 @@ void Form1Test::invalidTimeMessage()
     QTRY_COMPARE(focus(), child<QLineEdit>("c_hour"));
 }
 
+void Form1Test::minuteBoxLeftByAClickOnTheHourBox()
+{
+    for (const char *text : {"1901", "02", "05", "21"})
+        typeAndTab(text);
+    QTest::keyClicks(focus(), QStringLiteral("30"));
+    QTest::mouseClick(child<QLineEdit>("c_hour"), Qt::LeftButton);
+    settle();
+    QCOMPARE(focus(), child<QPushButton>("Command2"));
+    QCOMPARE(window_->state().HourBranch, 0); // "Hoi"
+    QVERIFY(messages_->seen.empty());
+}
+
 void Form1Test::noLeavingWithoutAMove()
 {
-    typeAndTab(QStringLiteral("1901"));
-    typeAndTab(QStringLiteral("02"));
-    QTest::keyClicks(focus(), QStringLiteral("30"));
+    dateInTheDayList("1901", "02", "30");
     auto *days = child<QComboBox>("C_Date");
     days->showPopup();
     settle();
@@ -301,6 +413,22 @@ void Form1Test::noLeavingWithoutAMove()
     settle();
     QVERIFY(messages_->seen.empty());
     QCOMPARE(focus(), days);
+}
+
+void Form1Test::windowsOwnMoveIsNoLeaving()
+{
+    for (const char *text : {"1901", "02", "05", "8"})
+        typeAndTab(text);
+    QTest::keyClicks(focus(), QStringLiteral("30"));
+    // The user picks an impossible day, then the minute box is left for the
+    // day list: the window itself takes the focus on to OK, and the day list
+    // was never left by the user.
+    auto *days = child<QComboBox>("C_Date");
+    days->setCurrentIndex(29);
+    days->setFocus(Qt::MouseFocusReason);
+    settle();
+    QCOMPARE(focus(), child<QPushButton>("Command2"));
+    QVERIFY(messages_->seen.empty());
 }
 
 void Form1Test::okConvertsWhatTheBoxesShow()
@@ -346,6 +474,50 @@ void Form1Test::okWithAnInvalidDate()
     QCOMPARE(lines(), before);
 }
 
+// A wrong date waits in the day list, or a wrong time in the minute box.
+static void addWrongBoxRows()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("backTo");
+    QTest::newRow("day list") << "C_Date" << "Date is not correct" << "C_Date";
+    QTest::newRow("minute box") << "c_min" << "Time is not correct" << "c_hour";
+}
+
+void Form1Test::focusInAWrongBox(const QString &box)
+{
+    if (box == QLatin1String("C_Date")) {
+        dateInTheDayList("1901", "02", "30");
+    } else {
+        for (const char *text : {"1901", "02", "05", "8"})
+            typeAndTab(text);
+        QTest::keyClicks(focus(), QStringLiteral("60"));
+    }
+    QCOMPARE(focusName(), box);
+}
+
+void Form1Test::oneClickTwoFailuresOneMessage_data()
+{
+    addWrongBoxRows();
+}
+
+void Form1Test::oneClickTwoFailuresOneMessage()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, message);
+    QFETCH(QString, backTo);
+
+    // The click leaves the box and presses OK: both find the input wrong.
+    focusInAWrongBox(box);
+    QTest::mouseClick(child<QPushButton>("Command2"), Qt::LeftButton);
+    QTRY_COMPARE(messages_->seen.size(), 1u);
+    QCOMPARE(messages_->seen[0].text, message);
+    QTRY_COMPARE(focusName(), backTo);
+    QTest::qWait(200);
+    QCOMPARE(messages_->seen.size(), 1u);
+    QVERIFY(lines().at(0).isEmpty());
+}
+
 void Form1Test::enterInTheMinuteBoxPressesNothing()
 {
     for (const char *text : {"1901", "02", "05", "8"})
@@ -359,13 +531,22 @@ void Form1Test::enterInTheMinuteBoxPressesNothing()
     QVERIFY(window_->isVisible());
 }
 
-void Form1Test::exitWithAnInvalidDate()
+void Form1Test::exitPressedLeavingAWrongBox_data()
 {
-    typeAndTab(QStringLiteral("1901"));
-    typeAndTab(QStringLiteral("02"));
-    QTest::keyClicks(focus(), QStringLiteral("30"));
-    QVERIFY(programEnds(
-        [this] { QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton); }));
+    addWrongBoxRows();
+}
+
+void Form1Test::exitPressedLeavingAWrongBox()
+{
+    QFETCH(QString, box);
+
+    // As a person presses it: down, a while, up.
+    focusInAWrongBox(box);
+    auto *exit = child<QPushButton>("Command1");
+    QVERIFY(programEnds([exit] {
+        QTest::mousePress(exit, Qt::LeftButton);
+        QTimer::singleShot(150, exit, [exit] { QTest::mouseRelease(exit, Qt::LeftButton); });
+    }));
     QVERIFY(!window_->isVisible());
     QVERIFY(messages_->seen.empty());
 }

@@ -1,0 +1,47 @@
+# Registers each test function of a QtTest program as a CTest test of its
+# own, so that CTest can run them one at a time and in any order. The
+# functions are listed when CTest starts (program -functions), as
+# gtest_discover_tests does for GoogleTest: a new function needs no change here.
+#
+#   cyclecal_add_qt_tests(TARGET target NAME prefix [ENVIRONMENT var=value...])
+function(cyclecal_add_qt_tests)
+    cmake_parse_arguments(PARSE_ARGV 0 arg "" "TARGET;NAME" "ENVIRONMENT")
+    set(program "$<TARGET_FILE:${arg_TARGET}>")
+    set(environment "${arg_ENVIRONMENT}")
+    set(name "${arg_NAME}")
+    set(cmake "${CMAKE_COMMAND}")
+    string(CONFIGURE [[
+set(program "@program@")
+set(environment "@environment@")
+execute_process(COMMAND "@cmake@" -E env ${environment} "${program}" -functions
+    OUTPUT_VARIABLE functions RESULT_VARIABLE status ERROR_QUIET)
+if(NOT status EQUAL 0)
+    # Shows up as a failing test rather than as no tests at all.
+    add_test("@name@_NOT_LISTED" "@cmake@" -E false)
+    return()
+endif()
+string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*\\(\\)" functions "${functions}")
+string(REPLACE "()" "" functions "${functions}")
+foreach(function IN LISTS functions)
+    add_test("@name@.${function}" "${program}" "${function}")
+    set_tests_properties("@name@.${function}" PROPERTIES ENVIRONMENT "${environment}")
+endforeach()
+# And all of them in one process, in an order drawn anew each time CTest
+# starts, so that one function's leftovers cannot hide behind a fixed order.
+set(shuffled "")
+list(LENGTH functions left)
+while(left GREATER 0)
+    string(RANDOM LENGTH 6 ALPHABET 0123456789 draw)
+    math(EXPR pick "1${draw} % ${left}")
+    list(GET functions ${pick} function)
+    list(REMOVE_AT functions ${pick})
+    list(APPEND shuffled "${function}")
+    math(EXPR left "${left} - 1")
+endwhile()
+add_test("@name@_shuffled" "${program}" ${shuffled})
+set_tests_properties("@name@_shuffled" PROPERTIES ENVIRONMENT "${environment}")
+]] script @ONLY)
+    set(file "${CMAKE_CURRENT_BINARY_DIR}/${name}_tests.cmake")
+    file(GENERATE OUTPUT "${file}" CONTENT "${script}")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${file}")
+endfunction()
