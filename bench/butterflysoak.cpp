@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the butterfly window's animation for many steps, painting after each,
 // and reports the resident memory before and after. The picture must always
 // be one of the two wing pictures.

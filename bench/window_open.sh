@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Compares opening the converter window with opening a minimal Qt Widgets
 # window with a few controls, side by side under one X server: time from
 # launch to the first paint, and resident memory once shown. Prints the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Opens one window, either the converter window or a minimal window with a
 // few controls, and reports how long it took from the program's launch to
 // the window's first paint, and the resident memory once it is shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calendar/convert.h"
 
 #include "calendar/cycle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calendar/converterstate.h"
 
 #include "calendar/cycle.h"

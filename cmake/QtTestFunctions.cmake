@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Registers each test function of a QtTest program as a CTest test of its
 # own, so that CTest can run them one at a time and in any order. The
 # functions are listed when CTest starts (program -functions), as

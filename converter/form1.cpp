@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converter/form1.h"
 
 #include "calendar/convert.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converter/shape.h"
 
 #include <QPainter>

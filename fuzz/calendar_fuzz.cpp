@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary box texts through the three captures and the conversion.
 // Every index must stay inside its name table and the four lines must keep
 // their shape whatever was typed.

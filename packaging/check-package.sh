@@ -1,11 +1,13 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Builds the Debian package, installs it with apt-get, checks what it put in
 # place, starts both installed programs, and removes the package again.
 # Meant for a build machine: it installs and removes the package cyclecal.
 set -eu
 cd "$(dirname "$0")/.."
 
-sh tools/install-packages cmake ninja-build g++ qt6-base-dev file dpkg-dev desktop-file-utils
+sh tools/install-packages cmake ninja-build g++ qt6-base-dev file dpkg-dev desktop-file-utils \
+    lintian man-db
 
 cmake --preset package
 cmake --build --preset package
@@ -16,6 +18,15 @@ deb=build/package/cyclecal_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || { echo "no package at $deb" >&2; exit 1; }
 dpkg-deb --info "$deb"
 
+# lintian: no error and no warning, but for the maintainer's contact, which
+# has no public address yet.
+lintian --info --display-level '>=warning' --tag-display-limit 0 "$deb" | tee build/package/lintian.txt
+if grep -E '^[EW]: ' build/package/lintian.txt | grep -vq ' malformed-contact '; then
+    echo "lintian found errors or warnings in $deb" >&2
+    exit 1
+fi
+
+[ "$(dpkg-deb --field "$deb" Recommends)" = qt6-wayland ]
 depends=$(dpkg-deb --field "$deb" Depends)
 for needed in fonts-liberation libqt6widgets6 libstdc++6; do
     case "$depends" in
@@ -46,8 +57,25 @@ for program in stemconv cyclecal; do
     [ -f /usr/share/icons/hicolor/scalable/apps/$program.svg ]
     desktop-file-validate /usr/share/applications/$program.desktop
     grep -qx "Exec=$program" /usr/share/applications/$program.desktop
+    [ "$(man -w $program)" = /usr/share/man/man1/$program.1.gz ]
+    man --warnings $program >/dev/null
+    # Hardened, with no library search path and no compiler identification.
+    if readelf -d /usr/bin/$program | grep -Eq 'RPATH|RUNPATH'; then
+        echo "/usr/bin/$program has a library search path" >&2
+        exit 1
+    fi
+    readelf -d /usr/bin/$program | grep -q BIND_NOW
+    readelf -lW /usr/bin/$program | grep -q GNU_RELRO
+    nm -D /usr/bin/$program | grep -q __stack_chk_fail
+    ! readelf -S /usr/bin/$program | grep -q '\.comment'
+    sh program/tests/commandline.sh /usr/bin/$program
 done
+for doc in copyright changelog.gz; do
+    [ -f /usr/share/doc/cyclecal/$doc ]
+done
+gzip -t /usr/share/doc/cyclecal/changelog.gz
 sh packaging/smoke.sh /usr/bin/stemconv /usr/bin/cyclecal
+sh packaging/wayland-check.sh /usr/bin/stemconv /usr/bin/cyclecal
 
 trap - EXIT
 remove

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Starts each given program on the offscreen platform and lets it run for a
 # few seconds. These programs end only when the user asks, so one that is
 # still running when the time is up has started without failing; one

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Builds cyclecal from this source tree, installing the Debian packages it
 # needs first, then either opens stemconv (run) or runs every test (test).
 set -eu

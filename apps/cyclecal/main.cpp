@@ -1,16 +1,19 @@
+// SPDX-License-Identifier: MIT
 #include "butterfly/form2.h"
+#include "program/program.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("cyclecal"));
-    QApplication::setApplicationVersion(QStringLiteral(CYCLECAL_VERSION_TEXT));
-    QApplication::setDesktopFileName(QStringLiteral("cyclecal"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/cyclecal.png")));
-    butterfly::Form2 window;
-    window.show();
-    return app.exec();
+    const program::Description cyclecal{
+        "cyclecal",
+        "Opens a window in which a butterfly climbs across the screen, flapping its\n"
+        "wings, until Exit is pressed.",
+        ":/icons/cyclecal.png"};
+    return program::run(argc, argv, cyclecal, [] {
+        butterfly::Form2 window;
+        window.show();
+        return QApplication::exec();
+    });
 }

@@ -1,16 +1,19 @@
+// SPDX-License-Identifier: MIT
 #include "converter/form1.h"
+#include "program/program.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("cyclecal"));
-    QApplication::setApplicationVersion(QStringLiteral(CYCLECAL_VERSION_TEXT));
-    QApplication::setDesktopFileName(QStringLiteral("stemconv"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/stemconv.png")));
-    converter::Form1 window;
-    window.show();
-    return app.exec();
+    const program::Description stemconv{
+        "stemconv",
+        "Names the double-hour, day, solar month and year of a date and time in the\n"
+        "stem-and-branch (sexagenary) cycle, in Vietnamese without diacritics.",
+        ":/icons/stemconv.png"};
+    return program::run(argc, argv, stemconv, [] {
+        converter::Form1 window;
+        window.show();
+        return QApplication::exec();
+    });
 }

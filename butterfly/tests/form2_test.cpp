@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "butterfly/form2.h"
 
 #include <QApplication>
