@@ -51,6 +51,7 @@ Form2::Form2(QWidget *parent)
     main_ = picture(this, "Main", {8, 128}, QStringLiteral(":/butterfly/openwings.xpm"));
     openWings_ = picture(this, "Openwings", {8, 8}, QStringLiteral(":/butterfly/openwings.xpm"));
     closedWings_ = picture(this, "closewings", {224, 8}, QStringLiteral(":/butterfly/closewings.xpm"));
+    main_->setAccessibleName(QStringLiteral("Butterfly"));
     openWings_->hide();
     closedWings_->hide();
 

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 
 #include <utility>
 
@@ -91,9 +92,26 @@ void setTextColour(QWidget *widget, const QColor &colour)
     widget->setPalette(palette);
 }
 
-QPlainTextEdit *resultBox(QWidget *parent, const char *name, const QRect &geometry)
+// The blue input text was chosen for a light field: an input keeps its
+// style's own light field and button colours whatever the desktop palette.
+void keepLightField(QWidget *widget)
+{
+    const QPalette standard = widget->style()->standardPalette();
+    QPalette palette = widget->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (const auto role : {QPalette::Base, QPalette::Button, QPalette::Light, QPalette::Midlight,
+                                QPalette::Mid, QPalette::Dark, QPalette::Shadow})
+            palette.setColor(group, role, standard.color(group, role));
+    }
+    widget->setPalette(palette);
+}
+
+// A result line, read out by its name.
+QPlainTextEdit *resultBox(QWidget *parent, const char *name, const QRect &geometry,
+                          const char *accessibleName)
 {
     auto *box = place(new QPlainTextEdit(parent), name, geometry);
+    box->setAccessibleName(QLatin1String(accessibleName));
     box->setReadOnly(true);
     box->setEnabled(false);
     box->setFocusPolicy(Qt::NoFocus);
@@ -111,6 +129,7 @@ QPlainTextEdit *resultBox(QWidget *parent, const char *name, const QRect &geomet
     return box;
 }
 
+// A caption, which names the input it is the buddy of.
 QLabel *caption(QWidget *parent, const char *name, const QRect &geometry, const char *text)
 {
     auto *label = place(new QLabel(QLatin1String(text), parent), name, geometry);
@@ -125,6 +144,7 @@ QComboBox *list(QWidget *parent, const char *name, const QRect &geometry, int co
     auto *combo = place(new QComboBox(parent), name, geometry);
     combo->setEditable(false);
     setTextColour(combo, Blue);
+    keepLightField(combo);
     for (int i = 1; i <= count; ++i)
         combo->addItem(QStringLiteral("0%1").arg(i).right(2));
     combo->setCurrentIndex(-1);
@@ -144,6 +164,7 @@ QLineEdit *textBox(QWidget *parent, const char *name, const QRect &geometry)
 {
     auto *box = place(new QLineEdit(parent), name, geometry);
     setTextColour(box, Blue);
+    keepLightField(box);
     return box;
 }
 
@@ -164,33 +185,46 @@ Form1::Form1(QWidget *parent)
     const QFont arialBold = makeFont(QStringLiteral("Arial"), 8.25, true);
 
     // Children are made top to bottom, the order in which they are read out.
-    caption(this, "Label1", twips(360, 240, 1575, 375), "Calendar Year :");
+    QLabel *yearCaption = caption(this, "Label1", twips(360, 240, 1575, 375), "Calendar Year :");
     yearBox_ = textBox(this, "C_Year", twips(2160, 240, 1575, 375));
     yearBox_->setStyleSheet(
         QStringLiteral("QLineEdit { border: 1px solid black; background: white; color: blue; }"));
+    yearCaption->setBuddy(yearBox_);
 
     auto *beach = place(new QLabel(this), "Image2", twips(4320, 240, 1935, 2055));
     beach->setPixmap(picture(QStringLiteral(":/converter/beach.xpm"), "xpm"));
     beach->setScaledContents(true);
 
-    caption(this, "Label2", twips(360, 840, 1575, 375), "Calendar Month :");
+    QLabel *monthCaption = caption(this, "Label2", twips(360, 840, 1575, 375), "Calendar Month :");
     monthList_ = list(this, "C_month", twips(2160, 840, 1575, 315), 12);
-    caption(this, "Label3", twips(360, 1440, 1575, 375), "Calendar Date :");
+    monthCaption->setBuddy(monthList_);
+    QLabel *dayCaption = caption(this, "Label3", twips(360, 1440, 1575, 375), "Calendar Date :");
     dayList_ = list(this, "C_Date", twips(2160, 1440, 1575, 315), 31);
+    dayCaption->setBuddy(dayList_);
 
-    caption(this, "Label4", twips(360, 2040, 735, 375), "Hour:");
+    QLabel *hourCaption = caption(this, "Label4", twips(360, 2040, 735, 375), "Hour:");
     hourBox_ = textBox(this, "c_hour", twips(1200, 2040, 735, 315));
     hourBox_->setFont(arialBold);
-    caption(this, "Label5", twips(2160, 2040, 735, 375), "Minute:");
+    hourCaption->setBuddy(hourBox_);
+    QLabel *minuteCaption = caption(this, "Label5", twips(2160, 2040, 735, 375), "Minute:");
     minuteBox_ = textBox(this, "c_min", twips(3000, 2040, 735, 315));
     minuteBox_->setFont(arialBold);
+    minuteCaption->setBuddy(minuteBox_);
 
-    // The white panel lies behind the four result boxes.
-    place(new Shape(Qt::white, this), "Shape1", twips(120, 2520, 4095, 2055));
-    hourLine_ = resultBox(this, "L_hour", twips(240, 2640, 3855, 375));
-    dayLine_ = resultBox(this, "l_ngay", twips(240, 3120, 3855, 375));
-    monthLine_ = resultBox(this, "l_month", twips(240, 3600, 3855, 375));
-    yearLine_ = resultBox(this, "l_year", twips(240, 4080, 3855, 375));
+    // The white panel holds the four result lines, so that they are read
+    // out together.
+    const QRect panel = twips(120, 2520, 4095, 2055);
+    auto *results = place(new Shape(Qt::white, this), "Shape1", panel);
+    results->setAccessibleName(QStringLiteral("Results"));
+    // Its outline stays dark on the yellow window under a dark desktop palette.
+    QPalette outline = results->palette();
+    outline.setColor(QPalette::WindowText, results->style()->standardPalette().color(QPalette::WindowText));
+    results->setPalette(outline);
+    const auto inPanel = [&panel](const QRect &rect) { return rect.translated(-panel.topLeft()); };
+    hourLine_ = resultBox(results, "L_hour", inPanel(twips(240, 2640, 3855, 375)), "Hour");
+    dayLine_ = resultBox(results, "l_ngay", inPanel(twips(240, 3120, 3855, 375)), "Day");
+    monthLine_ = resultBox(results, "l_month", inPanel(twips(240, 3600, 3855, 375)), "Month");
+    yearLine_ = resultBox(results, "l_year", inPanel(twips(240, 4080, 3855, 375)), "Year");
 
     okButton_ = button(this, "Command2", twips(4560, 2640, 1575, 375), "&OK");
     okButton_->setFont(arialBold);
@@ -279,6 +313,12 @@ void Form1::okPressed()
     dayLine_->setPlainText(QString::fromStdString(lines[1]));
     monthLine_->setPlainText(QString::fromStdString(lines[2]));
     yearLine_->setPlainText(QString::fromStdString(lines[3]));
+    // A screen reader speaks a change of the focused control's description:
+    // OK, which was just pressed, tells the result it brought.
+    QStringList spoken;
+    for (const QPlainTextEdit *line : {hourLine_, dayLine_, monthLine_, yearLine_})
+        spoken << line->toPlainText().simplified();
+    okButton_->setAccessibleDescription(spoken.join(QLatin1String(", ")));
 }
 
 void Form1::exitPressed()

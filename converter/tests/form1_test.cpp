@@ -1,15 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "converter/form1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -79,6 +85,10 @@ private slots:
     void exitPressedLeavingAWrongBox_data();
     void exitPressedLeavingAWrongBox();
     void exitByKeys();
+    void inputsNamedByTheirCaptions();
+    void resultsNamedAndToldAfterOk();
+    void readingOrderTopToBottom();
+    void inputsReadableOnADarkPalette();
 
 private:
     template <typename T>
@@ -566,6 +576,132 @@ void Form1Test::exitByKeys()
         child<QPushButton>("Command1")->setFocus();
         QVERIFY(programEnds([this, key] { QTest::keyClick(focus(), key); }));
         QVERIFY(!window_->isVisible());
+    }
+}
+
+void Form1Test::inputsNamedByTheirCaptions()
+{
+    const std::pair<const char *, const char *> labelled[] = {
+        {"C_Year", "Label1"}, {"C_month", "Label2"}, {"C_Date", "Label3"},
+        {"c_hour", "Label4"}, {"c_min", "Label5"},
+    };
+    for (const auto &[input, label] : labelled) {
+        QAccessibleInterface *field = QAccessible::queryAccessibleInterface(child<QWidget>(input));
+        QAccessibleInterface *caption = QAccessible::queryAccessibleInterface(child<QLabel>(label));
+        QVERIFY(field && caption);
+        QCOMPARE(field->text(QAccessible::Name), caption->text(QAccessible::Name));
+        const auto relations = field->relations(QAccessible::Label);
+        QVERIFY2(std::any_of(relations.begin(), relations.end(),
+                             [caption](const auto &r) { return r.first->object() == caption->object(); }),
+                 input);
+    }
+    // On Linux a list is named by what is chosen in it, as GTK's are, and
+    // labelled by its caption through the relation; its caption's name
+    // stands in while nothing is chosen.
+    auto *months = child<QComboBox>("C_month");
+    months->setCurrentIndex(11);
+    QCOMPARE(QAccessible::queryAccessibleInterface(months)->text(QAccessible::Value),
+             QStringLiteral("12"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(months)->relations(QAccessible::Label).size(), 1);
+    for (const char *button : {"Command1", "Command2"})
+        QVERIFY(!QAccessible::queryAccessibleInterface(child<QPushButton>(button))
+                     ->text(QAccessible::Name)
+                     .isEmpty());
+}
+
+void Form1Test::resultsNamedAndToldAfterOk()
+{
+    enterAll("1901", "02", "05", "8", "30");
+    QTest::keyClick(focus(), Qt::Key_Return);
+    const std::pair<const char *, const char *> results[] = {
+        {"L_hour", "Hour"}, {"l_ngay", "Day"}, {"l_month", "Month"}, {"l_year", "Year"}};
+    const QStringList shown = lines();
+    for (std::size_t i = 0; i < std::size(results); ++i) {
+        QAccessibleInterface *box =
+            QAccessible::queryAccessibleInterface(child<QPlainTextEdit>(results[i].first));
+        QCOMPARE(box->text(QAccessible::Name), QLatin1String(results[i].second));
+        QAccessibleTextInterface *text = box->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), shown[static_cast<int>(i)]);
+    }
+    // The button just pressed tells what it brought.
+    QCOMPARE(QAccessible::queryAccessibleInterface(child<QPushButton>("Command2"))
+                 ->text(QAccessible::Description),
+             QStringLiteral("Gio : Mau Thin, Ngay : Giap Dan, Thang: Canh Dan, Nam : Tan Suu"));
+}
+
+void Form1Test::readingOrderTopToBottom()
+{
+    // Each level of the tree runs down the window; the results, in their
+    // panel, run hour, day, month, year.
+    QStringList order;
+    const std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
+        int top = std::numeric_limits<int>::min();
+        for (int i = 0; i < node->childCount(); ++i) {
+            QAccessibleInterface *item = node->child(i);
+            QVERIFY2(item->rect().top() >= top, qPrintable(item->object()->objectName()));
+            top = item->rect().top();
+            order << item->object()->objectName();
+            walk(item);
+        }
+    };
+    walk(QAccessible::queryAccessibleInterface(window_.get()));
+    const QStringList results = order.filter(QRegularExpression(QStringLiteral("^(L_hour|l_ngay|l_month|l_year)$")));
+    QCOMPARE(results, QStringList({"L_hour", "l_ngay", "l_month", "l_year"}));
+    QCOMPARE(order.indexOf(QStringLiteral("Label1")) + 1, order.indexOf(QStringLiteral("C_Year")));
+}
+
+namespace {
+
+double luminance(const QColor &colour)
+{
+    const auto channel = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double first = luminance(a), second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// The colour an empty input is filled with, where its text would stand.
+QColor background(QWidget *widget)
+{
+    const QImage image = widget->grab().toImage();
+    return image.pixelColor(image.width() / 3, image.height() / 2);
+}
+
+} // namespace
+
+void Form1Test::inputsReadableOnADarkPalette()
+{
+    // A desktop palette with a dark field and button, as Breeze Dark has.
+    const QPalette desktop = QApplication::palette();
+    struct Restore {
+        QPalette palette;
+        ~Restore() { QApplication::setPalette(palette); }
+    } restore{desktop};
+    QPalette dark = desktop;
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase})
+        dark.setColor(role, QColor(0x23, 0x26, 0x29));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, QColor(0xfc, 0xfc, 0xfc));
+    QApplication::setPalette(dark);
+
+    window_ = std::make_unique<Form1>();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    for (const char *name : {"C_Year", "c_hour", "c_min", "C_month", "C_Date"}) {
+        auto *input = child<QWidget>(name);
+        const QColor text = input->palette().color(
+            qobject_cast<QComboBox *>(input) ? QPalette::ButtonText : QPalette::Text);
+        QCOMPARE(text, QColor(0, 0, 255));
+        const double ratio = contrast(text, background(input));
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2 to 1").arg(name).arg(ratio)));
     }
 }
 
