@@ -632,23 +632,27 @@ void Form1Test::resultsNamedAndToldAfterOk()
 
 void Form1Test::readingOrderTopToBottom()
 {
-    // Each level of the tree runs down the window; the results, in their
-    // panel, run hour, day, month, year.
-    QStringList order;
-    const std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
+    // The window's controls, then the result lines in their panel, each
+    // run down the window.
+    const auto readingOrder = [](QWidget *widget) {
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(widget);
+        QStringList names;
         int top = std::numeric_limits<int>::min();
         for (int i = 0; i < node->childCount(); ++i) {
             QAccessibleInterface *item = node->child(i);
-            QVERIFY2(item->rect().top() >= top, qPrintable(item->object()->objectName()));
+            const QString name = item->object() ? item->object()->objectName() : QString();
+            if (item->rect().top() < top)
+                names << QStringLiteral("(above the one before:)");
             top = item->rect().top();
-            order << item->object()->objectName();
-            walk(item);
+            names << name;
         }
+        return names;
     };
-    walk(QAccessible::queryAccessibleInterface(window_.get()));
-    const QStringList results = order.filter(QRegularExpression(QStringLiteral("^(L_hour|l_ngay|l_month|l_year)$")));
-    QCOMPARE(results, QStringList({"L_hour", "l_ngay", "l_month", "l_year"}));
-    QCOMPARE(order.indexOf(QStringLiteral("Label1")) + 1, order.indexOf(QStringLiteral("C_Year")));
+    QCOMPARE(readingOrder(window_.get()),
+             QStringList({"Label1", "C_Year", "Image2", "Label2", "C_month", "Label3", "C_Date",
+                          "Label4", "c_hour", "Label5", "c_min", "Shape1", "Command2", "Command1"}));
+    QCOMPARE(readingOrder(child<QWidget>("Shape1")),
+             QStringList({"L_hour", "l_ngay", "l_month", "l_year"}));
 }
 
 namespace {
