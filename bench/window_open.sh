@@ -1,35 +1,65 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# Compares opening the converter window with opening a minimal Qt Widgets
-# window with a few controls, side by side under one X server: time from
-# launch to the first paint, and resident memory once shown. Prints the
-# medians of RUNS launches each and their ratios.
-# Needs: xvfb, and the bench preset built (cmake --preset bench && cmake --build --preset bench).
+# How long stemconv and cyclecal take to show their first frame, and how much
+# memory they hold once shown, against a minimal Qt Widgets window, on one X
+# server with a session bus of its own, as on a desktop. Each round starts
+# the three programs in turn, the order rotated from round to round; the first
+# round is a warm-up and is dropped. Prints the medians and the medians of
+# the per-round ratios.
+# Needs: xvfb, dbus, and the bench preset built
+# (cmake --preset bench && cmake --build --preset bench).
 set -eu
 cd "$(dirname "$0")/.."
-runs=${RUNS:-41}
-program=build/bench/bench/window_open_bench
-[ -x "$program" ] || { echo "build the bench preset first" >&2; exit 2; }
+rounds=${ROUNDS:-21}
+build=build/bench
+firstframe=$build/bench/firstframe
+[ -x "$firstframe" ] || { echo "build the bench preset first" >&2; exit 2; }
+
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${WINDOW_OPEN_BUS:-}" ]; then
+    exec env WINDOW_OPEN_BUS=1 dbus-run-session -- sh "$0" "$@"
+fi
 
 . bench/xvfb.sh
 
+minimal=$build/bench/minimal_window
+stemconv=$build/apps/stemconv/stemconv
+cyclecal=$build/apps/cyclecal/cyclecal
 results=$(mktemp)
-i=0
-while [ "$i" -lt "$runs" ]; do
-    for window in minimal form1; do
-        printf '%s ' "$window" >>"$results"
-        LAUNCH_NS=$(date +%s%N) "$program" "$window" 2>/dev/null >>"$results"
+trap 'rm -f "$results"; kill $xvfb 2>/dev/null' EXIT
+
+round=0
+while [ "$round" -le "$rounds" ]; do
+    case $((round % 3)) in
+    0) order="minimal stemconv cyclecal" ;;
+    1) order="stemconv cyclecal minimal" ;;
+    *) order="cyclecal minimal stemconv" ;;
+    esac
+    for name in $order; do
+        eval program=\$$name
+        printf '%s %s ' "$round" "$name" >>"$results"
+        "$firstframe" "$program" 2>/dev/null >>"$results"
     done
-    i=$((i + 1))
+    round=$((round + 1))
 done
 
-median() { # window column
-    grep "^$1 " "$results" | awk -v c="$2" '{print $c}' | sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'
+# median NAME COLUMN: over the rounds after the first
+median() {
+    awk -v n="$1" -v c="$2" '$1 > 0 && $2 == n {print $c}' "$results" | sort -g |
+        awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'
 }
-tm=$(median minimal 2); tf=$(median form1 2)
-mm=$(median minimal 4); mf=$(median form1 4)
-rm -f "$results"
-echo "minimal window: $tm ms, $mm KiB"
-echo "converter window: $tf ms, $mf KiB"
-awk -v a="$tf" -v b="$tm" -v c="$mf" -v d="$mm" \
-    'BEGIN {printf "ratio: time %.3f, memory %.3f (goal: at most 1.15 each)\n", a/b, c/d}'
+# ratio NAME COLUMN: the median of the per-round ratios to the minimal window
+ratio() {
+    awk -v n="$1" -v c="$2" '$1 > 0 {v[$1 " " $2] = $c; r[$1] = 1}
+        END {for (i in r) print v[i " " n] / v[i " minimal"]}' "$results" | sort -g |
+        awk '{v[NR] = $1} END {printf "%.3f", v[int((NR + 1) / 2)]}'
+}
+
+echo "$rounds rounds (and one warm-up); first frame after the start, resident memory 0.4 s later"
+for name in minimal stemconv cyclecal; do
+    printf '%-9s %8s ms %8s KiB' "$name" "$(median $name 3)" "$(median $name 4)"
+    if [ $name != minimal ]; then
+        printf '   ratio to minimal: time %s, memory %s' "$(ratio $name 3)" "$(ratio $name 4)"
+    fi
+    echo
+done
+echo "goal: at most 1.05 for time and 1.04 for memory"
