@@ -6,6 +6,7 @@
 # the three programs in turn, the order rotated from round to round; the first
 # round is a warm-up and is dropped. Prints the medians and the medians of
 # the per-round ratios.
+# STEMCONV and CYCLECAL may name other builds of the programs, to compare.
 # Needs: xvfb, dbus, and the bench preset built
 # (cmake --preset bench && cmake --build --preset bench).
 set -eu
@@ -22,8 +23,8 @@ fi
 . bench/xvfb.sh
 
 minimal=$build/bench/minimal_window
-stemconv=$build/apps/stemconv/stemconv
-cyclecal=$build/apps/cyclecal/cyclecal
+stemconv=${STEMCONV:-$build/apps/stemconv/stemconv}
+cyclecal=${CYCLECAL:-$build/apps/cyclecal/cyclecal}
 results=$(mktemp)
 trap 'rm -f "$results"; kill $xvfb 2>/dev/null' EXIT
 

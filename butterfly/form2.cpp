@@ -10,17 +10,20 @@ namespace butterfly {
 
 namespace {
 
+#include "butterfly/pictures/closewings.xpm"
+#include "butterfly/pictures/openwings.xpm"
+
 constexpr int PictureSize = 77;
 constexpr int StepRight = 20;
 constexpr int StepUp = 5;
 constexpr int StepMilliseconds = 500;
 
-QLabel *picture(QWidget *parent, const char *name, QPoint place, const QString &file)
+QLabel *picture(QWidget *parent, const char *name, QPoint place, const char *const xpm[])
 {
     auto *label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(QRect(place, QSize(PictureSize, PictureSize)));
-    label->setPixmap(QPixmap(file));
+    label->setPixmap(QPixmap(xpm));
     return label;
 }
 
@@ -48,9 +51,9 @@ Form2::Form2(QWidget *parent)
     exitButton_->setFocus();
     connect(exitButton_, &QPushButton::clicked, this, &Form2::exitPressed);
 
-    main_ = picture(this, "Main", {8, 128}, QStringLiteral(":/butterfly/openwings.xpm"));
-    openWings_ = picture(this, "Openwings", {8, 8}, QStringLiteral(":/butterfly/openwings.xpm"));
-    closedWings_ = picture(this, "closewings", {224, 8}, QStringLiteral(":/butterfly/closewings.xpm"));
+    main_ = picture(this, "Main", {8, 128}, openwings_picture);
+    openWings_ = picture(this, "Openwings", {8, 8}, openwings_picture);
+    closedWings_ = picture(this, "closewings", {224, 8}, closewings_picture);
     main_->setAccessibleName(QStringLiteral("Butterfly"));
     openWings_->hide();
     closedWings_->hide();

@@ -2,12 +2,12 @@
 #include "converter/form1.h"
 
 #include "calendar/convert.h"
+#include "converter/flatstyle.h"
 #include "converter/shape.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -21,6 +21,9 @@
 namespace converter {
 
 namespace {
+
+#include "converter/pictures/beach.xpm"
+#include "converter/pictures/window.xpm"
 
 // The window is laid out in twips; 15 twips are one device-independent pixel.
 constexpr int Twips = 15;
@@ -66,14 +69,23 @@ QFont makeFont(const QString &family, qreal points, bool bold, bool italic = fal
     return f;
 }
 
-// Reads one of the window's own pictures with Qt's built-in reader for its
-// format; detecting the format would load every image plugin to ask it.
-QPixmap picture(const QString &path, const char *format)
+// A line edit or a text box lays out its empty text in the application's font
+// before it takes its own. While this window's controls are made, that font
+// is the window's, so that a face the window never shows is not loaded.
+class ApplicationFontAs
 {
-    QImageReader reader(path, format);
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
-}
+public:
+    explicit ApplicationFontAs(const QFont &font) : saved_(QApplication::font())
+    {
+        QApplication::setFont(font);
+    }
+    ~ApplicationFontAs() { QApplication::setFont(saved_); }
+    ApplicationFontAs(const ApplicationFontAs &) = delete;
+    ApplicationFontAs &operator=(const ApplicationFontAs &) = delete;
+
+private:
+    QFont saved_;
+};
 
 template <typename Widget>
 Widget *place(Widget *widget, const char *name, const QRect &geometry)
@@ -119,7 +131,6 @@ QPlainTextEdit *resultBox(QWidget *parent, const char *name, const QRect &geomet
     box->setLineWrapMode(QPlainTextEdit::NoWrap);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box->setFont(makeFont(QStringLiteral("Times New Roman"), 10.5, false, true));
     QPalette palette = box->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         palette.setColor(group, QPalette::Text, Blue);
@@ -171,7 +182,7 @@ QLineEdit *textBox(QWidget *parent, const char *name, const QRect &geometry)
 } // namespace
 
 Form1::Form1(QWidget *parent)
-    : QWidget(parent), picture_(picture(QStringLiteral(":/converter/window.bmp"), "bmp"))
+    : QWidget(parent), picture_(window_picture)
 {
     setWindowTitle(QStringLiteral("Convert To Lunar Calendar By Can & Chi"));
     move(1500 / Twips, 1965 / Twips);
@@ -182,17 +193,16 @@ Form1::Form1(QWidget *parent)
     setAutoFillBackground(true);
     // The window's font, which the captions, lists, the year box and Exit keep.
     setFont(makeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    const ApplicationFontAs windowFont(font());
     const QFont arialBold = makeFont(QStringLiteral("Arial"), 8.25, true);
 
     // Children are made top to bottom, the order in which they are read out.
     QLabel *yearCaption = caption(this, "Label1", twips(360, 240, 1575, 375), "Calendar Year :");
     yearBox_ = textBox(this, "C_Year", twips(2160, 240, 1575, 375));
-    yearBox_->setStyleSheet(
-        QStringLiteral("QLineEdit { border: 1px solid black; background: white; color: blue; }"));
     yearCaption->setBuddy(yearBox_);
 
     auto *beach = place(new QLabel(this), "Image2", twips(4320, 240, 1935, 2055));
-    beach->setPixmap(picture(QStringLiteral(":/converter/beach.xpm"), "xpm"));
+    beach->setPixmap(QPixmap(beach_picture));
     beach->setScaledContents(true);
 
     QLabel *monthCaption = caption(this, "Label2", twips(360, 840, 1575, 375), "Calendar Month :");
@@ -212,31 +222,24 @@ Form1::Form1(QWidget *parent)
     minuteCaption->setBuddy(minuteBox_);
 
     // The white panel holds the four result lines, so that they are read
-    // out together.
-    const QRect panel = twips(120, 2520, 4095, 2055);
-    auto *results = place(new Shape(Qt::white, this), "Shape1", panel);
-    results->setAccessibleName(QStringLiteral("Results"));
+    // out together; the lines themselves are made once the window is on
+    // the screen.
+    resultPanel_ = place(new Shape(Qt::white, this), "Shape1", twips(120, 2520, 4095, 2055));
+    resultPanel_->setAccessibleName(QStringLiteral("Results"));
     // Its outline stays dark on the yellow window under a dark desktop palette.
-    QPalette outline = results->palette();
-    outline.setColor(QPalette::WindowText, results->style()->standardPalette().color(QPalette::WindowText));
-    results->setPalette(outline);
-    const auto inPanel = [&panel](const QRect &rect) { return rect.translated(-panel.topLeft()); };
-    hourLine_ = resultBox(results, "L_hour", inPanel(twips(240, 2640, 3855, 375)), "Hour");
-    dayLine_ = resultBox(results, "l_ngay", inPanel(twips(240, 3120, 3855, 375)), "Day");
-    monthLine_ = resultBox(results, "l_month", inPanel(twips(240, 3600, 3855, 375)), "Month");
-    yearLine_ = resultBox(results, "l_year", inPanel(twips(240, 4080, 3855, 375)), "Year");
+    QPalette outline = resultPanel_->palette();
+    outline.setColor(QPalette::WindowText,
+                     resultPanel_->style()->standardPalette().color(QPalette::WindowText));
+    resultPanel_->setPalette(outline);
 
     okButton_ = button(this, "Command2", twips(4560, 2640, 1575, 375), "&OK");
     okButton_->setFont(arialBold);
     exitButton_ = button(this, "Command1", twips(4560, 3360, 1575, 615), "&Exit");
-    // A flat button: one plain outline on the system's window colour, drawn
-    // heavier while it has the focus.
-    const QColor windowColour = QApplication::palette().color(QPalette::Window);
-    exitButton_->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; border: 1px solid black; }"
-                       "QPushButton:focus { border: 2px solid black; }"
-                       "QPushButton:pressed { background: %2; }")
-            .arg(windowColour.name(), windowColour.darker(115).name()));
+    // Made last, so that it is deleted after the controls that use it.
+    auto *flat = new FlatStyle;
+    flat->setParent(this);
+    yearBox_->setStyle(flat);
+    exitButton_->setStyle(flat);
 
     QWidget *const tabStops[] = {yearBox_,  monthList_, dayList_,    hourBox_,
                                  minuteBox_, okButton_,  exitButton_};
@@ -252,6 +255,25 @@ Form1::Form1(QWidget *parent)
 void Form1::paintEvent(QPaintEvent *)
 {
     QPainter(this).drawPixmap(0, 0, picture_);
+    // Empty, the result lines would show nothing on their white panel: the
+    // first frame goes to the screen without them.
+    if (!hourLine_)
+        QMetaObject::invokeMethod(this, &Form1::makeResultLines, Qt::QueuedConnection);
+}
+
+void Form1::makeResultLines()
+{
+    if (hourLine_)
+        return;
+    const ApplicationFontAs windowFont(font());
+    const QPoint panel = resultPanel_->pos();
+    const auto inPanel = [panel](const QRect &rect) { return rect.translated(-panel); };
+    hourLine_ = resultBox(resultPanel_, "L_hour", inPanel(twips(240, 2640, 3855, 375)), "Hour");
+    dayLine_ = resultBox(resultPanel_, "l_ngay", inPanel(twips(240, 3120, 3855, 375)), "Day");
+    monthLine_ = resultBox(resultPanel_, "l_month", inPanel(twips(240, 3600, 3855, 375)), "Month");
+    yearLine_ = resultBox(resultPanel_, "l_year", inPanel(twips(240, 4080, 3855, 375)), "Year");
+    for (QPlainTextEdit *line : {hourLine_, dayLine_, monthLine_, yearLine_})
+        line->show();
 }
 
 void Form1::focusMoved(QWidget *from, QWidget *to)
@@ -309,6 +331,15 @@ void Form1::okPressed()
         return;
     }
     const auto lines = calendar::convert(state_, yearBox_->text().toStdString());
+    makeResultLines(); // OK pressed before the window was ever painted
+    // Their font is loaded with the first lines: empty, they look the same
+    // in any font.
+    if (!resultFontSet_) {
+        const QFont italic = makeFont(QStringLiteral("Times New Roman"), 10.5, false, true);
+        for (QPlainTextEdit *line : {hourLine_, dayLine_, monthLine_, yearLine_})
+            line->setFont(italic);
+        resultFontSet_ = true;
+    }
     hourLine_->setPlainText(QString::fromStdString(lines[0]));
     dayLine_->setPlainText(QString::fromStdString(lines[1]));
     monthLine_->setPlainText(QString::fromStdString(lines[2]));

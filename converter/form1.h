@@ -31,6 +31,7 @@ protected:
 private:
     enum class Message { Date, Time };
 
+    void makeResultLines();
     void focusMoved(QWidget *from, QWidget *to);
     void dayListLeft(QWidget *to);
     void minuteBoxLeft(QWidget *to);
@@ -47,6 +48,7 @@ private:
     QPixmap picture_;
     bool movingFocus_ = false; // the window itself is moving the focus
     bool messageOpen_ = false;
+    bool resultFontSet_ = false;
 
     // Inputs, in tab order.
     QLineEdit *yearBox_;
@@ -57,11 +59,12 @@ private:
     QPushButton *okButton_;
     QPushButton *exitButton_;
 
-    // Results, top to bottom.
-    QPlainTextEdit *hourLine_;
-    QPlainTextEdit *dayLine_;
-    QPlainTextEdit *monthLine_;
-    QPlainTextEdit *yearLine_;
+    // Results, top to bottom, in their panel; made after the first frame.
+    QWidget *resultPanel_;
+    QPlainTextEdit *hourLine_ = nullptr;
+    QPlainTextEdit *dayLine_ = nullptr;
+    QPlainTextEdit *monthLine_ = nullptr;
+    QPlainTextEdit *yearLine_ = nullptr;
 };
 
 } // namespace converter

@@ -3,7 +3,7 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
 
 #include <cstdio>
@@ -166,9 +166,9 @@ int run(int argc, char *argv[], const Description &description, const std::funct
     QApplication::setApplicationName(QLatin1String(description.name));
     QApplication::setApplicationVersion(QStringLiteral(CYCLECAL_VERSION_TEXT));
     QApplication::setDesktopFileName(QLatin1String(description.name));
-    // Read as PNG at once: probing the format would load every image plugin.
-    QImageReader icon(QLatin1String(description.icon), "png");
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
+    const QImage icon(reinterpret_cast<const uchar *>(description.icon), description.iconWidth,
+                      description.iconHeight, QImage::Format_ARGB32);
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     return window();
 }
 

@@ -9,7 +9,8 @@ namespace program {
 struct Description {
     const char *name;    // the command, its desktop entry and its application name
     const char *summary; // one sentence for --help
-    const char *icon;    // resource path of its window icon
+    const unsigned int *icon; // its window icon: ARGB pixels, row by row
+    int iconWidth, iconHeight;
 };
 
 // Runs one program of cyclecal: answers --help and --version without a

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "butterfly/form2.h"
 #include "program/program.h"
+#include "cyclecal_icon.h"
 
 #include <QApplication>
 
@@ -10,7 +11,7 @@ int main(int argc, char *argv[])
         "cyclecal",
         "Opens a window in which a butterfly climbs across the screen, flapping its\n"
         "wings, until Exit is pressed.",
-        ":/icons/cyclecal.png"};
+        cyclecal_icon, cyclecal_icon_width, cyclecal_icon_height};
     return program::run(argc, argv, cyclecal, [] {
         butterfly::Form2 window;
         window.show();

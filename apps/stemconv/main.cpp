@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "converter/form1.h"
 #include "program/program.h"
+#include "stemconv_icon.h"
 
 #include <QApplication>
 
@@ -10,7 +11,7 @@ int main(int argc, char *argv[])
         "stemconv",
         "Names the double-hour, day, solar month and year of a date and time in the\n"
         "stem-and-branch (sexagenary) cycle, in Vietnamese without diacritics.",
-        ":/icons/stemconv.png"};
+        stemconv_icon, stemconv_icon_width, stemconv_icon_height};
     return program::run(argc, argv, stemconv, [] {
         converter::Form1 window;
         window.show();

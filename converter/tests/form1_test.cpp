@@ -61,6 +61,7 @@ class Form1Test : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { desktopFont_ = QApplication::font(); }
     void init();
     void cleanup();
 
@@ -85,6 +86,8 @@ private slots:
     void exitPressedLeavingAWrongBox_data();
     void exitPressedLeavingAWrongBox();
     void exitByKeys();
+    void okBeforeTheFirstFrame();
+    void applicationFontKept();
     void inputsNamedByTheirCaptions();
     void resultsNamedAndToldAfterOk();
     void readingOrderTopToBottom();
@@ -144,6 +147,7 @@ private:
     }
 
     void focusInAWrongBox(const QString &box);
+    void showWindow();
 
     // Year, month and day typed, the focus still in the day list.
     void dateInTheDayList(const QString &year, const QString &month, const QString &day)
@@ -156,14 +160,22 @@ private:
 
     std::unique_ptr<Form1> window_;
     std::unique_ptr<MessageWatcher> messages_;
+    QFont desktopFont_; // the application's font before any window was made
 };
 
 void Form1Test::init()
 {
     messages_ = std::make_unique<MessageWatcher>();
+    showWindow();
+}
+
+void Form1Test::showWindow()
+{
     window_ = std::make_unique<Form1>();
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    // The result lines are made once the first frame is on the screen.
+    QTRY_VERIFY(window_->findChild<QPlainTextEdit *>(QStringLiteral("l_year")));
 }
 
 void Form1Test::cleanup()
@@ -197,7 +209,6 @@ void Form1Test::opensReadyForTheYear()
         QVERIFY(!box->isEnabled());
         QCOMPARE(box->focusPolicy(), Qt::NoFocus);
         QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Text), QColor(0, 0, 255));
-        QVERIFY(box->font().italic());
     }
     QCOMPARE(child<QPushButton>("Command2")->text(), QStringLiteral("&OK"));
     QCOMPARE(child<QPushButton>("Command1")->text(), QStringLiteral("&Exit"));
@@ -254,6 +265,11 @@ void Form1Test::typedConversions()
     QTest::keyClick(focus(), Qt::Key_Return);
     QCOMPARE(lines(), expected);
     QVERIFY(messages_->seen.empty());
+    for (const char *name : {"L_hour", "l_ngay", "l_month", "l_year"}) {
+        const QFont font = child<QPlainTextEdit>(name)->font();
+        QVERIFY(font.italic());
+        QCOMPARE(font.pointSizeF(), 10.5);
+    }
 }
 
 void Form1Test::tabOrder()
@@ -570,13 +586,38 @@ void Form1Test::exitByKeys()
     QVERIFY(!window_->isVisible());
 
     for (const Qt::Key key : {Qt::Key_Enter, Qt::Key_Space}) {
-        window_ = std::make_unique<Form1>();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        showWindow();
         child<QPushButton>("Command1")->setFocus();
         QVERIFY(programEnds([this, key] { QTest::keyClick(focus(), key); }));
         QVERIFY(!window_->isVisible());
     }
+}
+
+void Form1Test::okBeforeTheFirstFrame()
+{
+    // OK pressed before the window was ever painted still has lines to show.
+    Form1 unseen;
+    unseen.findChild<QLineEdit *>(QStringLiteral("C_Year"))->setText(QStringLiteral("1901"));
+    unseen.findChild<QComboBox *>(QStringLiteral("C_month"))->setCurrentIndex(1);
+    unseen.findChild<QComboBox *>(QStringLiteral("C_Date"))->setCurrentIndex(4);
+    unseen.findChild<QLineEdit *>(QStringLiteral("c_hour"))->setText(QStringLiteral("8"));
+    unseen.findChild<QLineEdit *>(QStringLiteral("c_min"))->setText(QStringLiteral("30"));
+    unseen.findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+    auto *year = unseen.findChild<QPlainTextEdit *>(QStringLiteral("l_year"));
+    QVERIFY(year);
+    QCOMPARE(year->toPlainText(), QStringLiteral("Nam  : Tan Suu"));
+}
+
+void Form1Test::applicationFontKept()
+{
+    // The window borrows the application's font while it makes its
+    // controls; messages and other windows keep the desktop's font.
+    QCOMPARE(QApplication::font(), desktopFont_);
+    Form1 another;
+    another.show();
+    QTRY_VERIFY(another.findChild<QPlainTextEdit *>(QStringLiteral("l_year")));
+    QCOMPARE(QApplication::font(), desktopFont_);
+    QCOMPARE(another.font().family(), child<QWidget>("Label1")->font().family());
 }
 
 void Form1Test::inputsNamedByTheirCaptions()
@@ -696,9 +737,7 @@ void Form1Test::inputsReadableOnADarkPalette()
         dark.setColor(role, QColor(0xfc, 0xfc, 0xfc));
     QApplication::setPalette(dark);
 
-    window_ = std::make_unique<Form1>();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    showWindow();
     for (const char *name : {"C_Year", "c_hour", "c_min", "C_month", "C_Date"}) {
         auto *input = child<QWidget>(name);
         const QColor text = input->palette().color(
