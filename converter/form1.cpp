@@ -247,9 +247,16 @@ Form1::Form1(QWidget *parent)
         setTabOrder(tabStops[i], tabStops[i + 1]);
     yearBox_->setFocus();
 
-    connect(qApp, &QApplication::focusChanged, this, &Form1::focusMoved);
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &Form1::focusMoved);
     connect(okButton_, &QPushButton::clicked, this, &Form1::okPressed);
     connect(exitButton_, &QPushButton::clicked, this, &Form1::exitPressed);
+}
+
+Form1::~Form1()
+{
+    // Closing in ~QWidget moves the focus once more, after this part of the
+    // window is gone.
+    disconnect(focusWatch_);
 }
 
 void Form1::paintEvent(QPaintEvent *)

@@ -22,6 +22,7 @@ class Form1 : public QWidget
 
 public:
     explicit Form1(QWidget *parent = nullptr);
+    ~Form1() override;
 
     const calendar::ConverterState &state() const { return state_; }
 
@@ -49,6 +50,7 @@ private:
     bool movingFocus_ = false; // the window itself is moving the focus
     bool messageOpen_ = false;
     bool resultFontSet_ = false;
+    QMetaObject::Connection focusWatch_;
 
     // Inputs, in tab order.
     QLineEdit *yearBox_;
