@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPushButton>
 #include <QStyleOption>
 
 namespace converter {
@@ -35,8 +34,6 @@ void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opti
         drawLine(painter, option->rect, 1);
         return;
     }
-    if (element == PE_FrameFocusRect && qobject_cast<const QPushButton *>(widget))
-        return; // the heavier line shows the focus
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
@@ -68,8 +65,6 @@ int FlatStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
 {
     if (metric == PM_DefaultFrameWidth && qobject_cast<const QLineEdit *>(widget))
         return 1;
-    if (metric == PM_ButtonShiftHorizontal || metric == PM_ButtonShiftVertical)
-        return 0;
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
 

@@ -347,15 +347,15 @@ void Form1::okPressed()
             line->setFont(italic);
         resultFontSet_ = true;
     }
-    hourLine_->setPlainText(QString::fromStdString(lines[0]));
-    dayLine_->setPlainText(QString::fromStdString(lines[1]));
-    monthLine_->setPlainText(QString::fromStdString(lines[2]));
-    yearLine_->setPlainText(QString::fromStdString(lines[3]));
-    // A screen reader speaks a change of the focused control's description:
-    // OK, which was just pressed, tells the result it brought.
+    // Written hour, day, month, year. A screen reader speaks a change of the
+    // focused control's description: OK, just pressed, tells what it brought.
+    QPlainTextEdit *const boxes[] = {hourLine_, dayLine_, monthLine_, yearLine_};
     QStringList spoken;
-    for (const QPlainTextEdit *line : {hourLine_, dayLine_, monthLine_, yearLine_})
-        spoken << line->toPlainText().simplified();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const QString line = QString::fromStdString(lines[i]);
+        boxes[i]->setPlainText(line);
+        spoken << line.simplified();
+    }
     okButton_->setAccessibleDescription(spoken.join(QLatin1String(", ")));
 }
 

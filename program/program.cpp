@@ -6,9 +6,9 @@
 #include <QImage>
 #include <QPixmap>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -21,11 +21,7 @@ constexpr const char *Product = "cyclecal";
 
 bool isAny(std::string_view argument, std::initializer_list<std::string_view> names)
 {
-    for (const std::string_view name : names) {
-        if (argument == name)
-            return true;
-    }
-    return false;
+    return std::ranges::find(names, argument) != names.end();
 }
 
 void printHelp(const Description &d)
