@@ -71,7 +71,7 @@ QFont makeFont(const QString &family, qreal points, bool bold, bool italic = fal
 
 // A line edit or a text box lays out its empty text in the application's font
 // before it takes its own. While this window's controls are made, that font
-// is the window's, so that a face the window never shows is not loaded.
+// is one they show, so that a face the window never shows is not loaded.
 class ApplicationFontAs
 {
 public:
@@ -248,6 +248,7 @@ Form1::Form1(QWidget *parent)
     yearBox_->setFocus();
 
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &Form1::focusMoved);
+    QAccessible::installActivationObserver(this);
     connect(okButton_, &QPushButton::clicked, this, &Form1::okPressed);
     connect(exitButton_, &QPushButton::clicked, this, &Form1::exitPressed);
 }
@@ -257,30 +258,41 @@ Form1::~Form1()
     // Closing in ~QWidget moves the focus once more, after this part of the
     // window is gone.
     disconnect(focusWatch_);
+    QAccessible::removeActivationObserver(this);
 }
 
 void Form1::paintEvent(QPaintEvent *)
 {
     QPainter(this).drawPixmap(0, 0, picture_);
-    // Empty, the result lines would show nothing on their white panel: the
-    // first frame goes to the screen without them.
-    if (!hourLine_)
-        QMetaObject::invokeMethod(this, &Form1::makeResultLines, Qt::QueuedConnection);
 }
 
+void Form1::accessibilityActiveChanged(bool)
+{
+    // A screen reader finds the whole window, the empty result lines
+    // included. They are made once the desktop's bridge to the readers has
+    // finished switching.
+    QMetaObject::invokeMethod(this, &Form1::makeResultLines, Qt::QueuedConnection);
+}
+
+// Empty, the result lines show nothing on their white panel, and their text
+// widgets are the largest part of the window: they are made when OK first
+// has lines for them, or when a screen reader starts listening.
 void Form1::makeResultLines()
 {
     if (hourLine_)
         return;
-    const ApplicationFontAs windowFont(font());
+    const QFont italic = makeFont(QStringLiteral("Times New Roman"), 10.5, false, true);
+    const ApplicationFontAs ownFont(italic);
     const QPoint panel = resultPanel_->pos();
     const auto inPanel = [panel](const QRect &rect) { return rect.translated(-panel); };
     hourLine_ = resultBox(resultPanel_, "L_hour", inPanel(twips(240, 2640, 3855, 375)), "Hour");
     dayLine_ = resultBox(resultPanel_, "l_ngay", inPanel(twips(240, 3120, 3855, 375)), "Day");
     monthLine_ = resultBox(resultPanel_, "l_month", inPanel(twips(240, 3600, 3855, 375)), "Month");
     yearLine_ = resultBox(resultPanel_, "l_year", inPanel(twips(240, 4080, 3855, 375)), "Year");
-    for (QPlainTextEdit *line : {hourLine_, dayLine_, monthLine_, yearLine_})
+    for (QPlainTextEdit *line : {hourLine_, dayLine_, monthLine_, yearLine_}) {
+        line->setFont(italic);
         line->show();
+    }
 }
 
 void Form1::focusMoved(QWidget *from, QWidget *to)
@@ -338,15 +350,7 @@ void Form1::okPressed()
         return;
     }
     const auto lines = calendar::convert(state_, yearBox_->text().toStdString());
-    makeResultLines(); // OK pressed before the window was ever painted
-    // Their font is loaded with the first lines: empty, they look the same
-    // in any font.
-    if (!resultFontSet_) {
-        const QFont italic = makeFont(QStringLiteral("Times New Roman"), 10.5, false, true);
-        for (QPlainTextEdit *line : {hourLine_, dayLine_, monthLine_, yearLine_})
-            line->setFont(italic);
-        resultFontSet_ = true;
-    }
+    makeResultLines();
     // Written hour, day, month, year. A screen reader speaks a change of the
     // focused control's description: OK, just pressed, tells what it brought.
     QPlainTextEdit *const boxes[] = {hourLine_, dayLine_, monthLine_, yearLine_};

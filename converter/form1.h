@@ -3,6 +3,7 @@
 
 #include "calendar/converterstate.h"
 
+#include <QAccessible>
 #include <QPixmap>
 #include <QWidget>
 
@@ -16,7 +17,7 @@ namespace converter {
 // The converter window. Leaving the year box, the day list and the minute
 // box captures what they hold; OK shows the double-hour, day, solar month
 // and year of what the boxes show.
-class Form1 : public QWidget
+class Form1 : public QWidget, private QAccessible::ActivationObserver
 {
     Q_OBJECT
 
@@ -32,6 +33,7 @@ protected:
 private:
     enum class Message { Date, Time };
 
+    void accessibilityActiveChanged(bool active) override;
     void makeResultLines();
     void focusMoved(QWidget *from, QWidget *to);
     void dayListLeft(QWidget *to);
@@ -49,7 +51,6 @@ private:
     QPixmap picture_;
     bool movingFocus_ = false; // the window itself is moving the focus
     bool messageOpen_ = false;
-    bool resultFontSet_ = false;
     QMetaObject::Connection focusWatch_;
 
     // Inputs, in tab order.
@@ -61,7 +62,7 @@ private:
     QPushButton *okButton_;
     QPushButton *exitButton_;
 
-    // Results, top to bottom, in their panel; made after the first frame.
+    // Results, top to bottom, in their panel; made when first needed.
     QWidget *resultPanel_;
     QPlainTextEdit *hourLine_ = nullptr;
     QPlainTextEdit *dayLine_ = nullptr;

@@ -53,6 +53,7 @@ private:
 };
 
 const QString Pad(38, QLatin1Char(' '));
+constexpr const char *ResultBoxes[] = {"L_hour", "l_ngay", "l_month", "l_year"};
 
 } // namespace
 
@@ -91,6 +92,7 @@ private slots:
     void inputsNamedByTheirCaptions();
     void resultsNamedAndToldAfterOk();
     void readingOrderTopToBottom();
+    void screenReaderAfterAWindowIsGone();
     void inputsReadableOnADarkPalette();
 
 private:
@@ -128,12 +130,24 @@ private:
             typeAndTab(text);
     }
 
+    // What the result boxes show, hour to year; a box not made yet shows
+    // nothing.
     QStringList lines()
     {
-        return {child<QPlainTextEdit>("L_hour")->toPlainText(),
-                child<QPlainTextEdit>("l_ngay")->toPlainText(),
-                child<QPlainTextEdit>("l_month")->toPlainText(),
-                child<QPlainTextEdit>("l_year")->toPlainText()};
+        QStringList shown;
+        for (const char *name : ResultBoxes) {
+            const auto *box = window_->findChild<QPlainTextEdit *>(QLatin1String(name));
+            shown << (box ? box->toPlainText() : QString());
+        }
+        return shown;
+    }
+
+    // A screen reader starting to listen, as the desktop's bridge tells it.
+    void screenReaderArrives()
+    {
+        QAccessible::setActive(true);
+        QTRY_VERIFY(window_->findChild<QPlainTextEdit *>(QStringLiteral("l_year")));
+        QAccessible::setActive(false);
     }
 
     // Runs the application's event loop until the program ends; false if it
@@ -174,8 +188,6 @@ void Form1Test::showWindow()
     window_ = std::make_unique<Form1>();
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    // The result lines are made once the first frame is on the screen.
-    QTRY_VERIFY(window_->findChild<QPlainTextEdit *>(QStringLiteral("l_year")));
 }
 
 void Form1Test::cleanup()
@@ -204,12 +216,6 @@ void Form1Test::opensReadyForTheYear()
 
     for (const QString &line : lines())
         QVERIFY(line.isEmpty());
-    for (const char *name : {"L_hour", "l_ngay", "l_month", "l_year"}) {
-        auto *box = child<QPlainTextEdit>(name);
-        QVERIFY(!box->isEnabled());
-        QCOMPARE(box->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Text), QColor(0, 0, 255));
-    }
     QCOMPARE(child<QPushButton>("Command2")->text(), QStringLiteral("&OK"));
     QCOMPARE(child<QPushButton>("Command1")->text(), QStringLiteral("&Exit"));
     QCOMPARE(child<QWidget>("Shape1")->geometry(), QRect(8, 168, 273, 137));
@@ -265,10 +271,13 @@ void Form1Test::typedConversions()
     QTest::keyClick(focus(), Qt::Key_Return);
     QCOMPARE(lines(), expected);
     QVERIFY(messages_->seen.empty());
-    for (const char *name : {"L_hour", "l_ngay", "l_month", "l_year"}) {
-        const QFont font = child<QPlainTextEdit>(name)->font();
-        QVERIFY(font.italic());
-        QCOMPARE(font.pointSizeF(), 10.5);
+    for (const char *name : ResultBoxes) {
+        auto *box = child<QPlainTextEdit>(name);
+        QVERIFY(box->font().italic());
+        QCOMPARE(box->font().pointSizeF(), 10.5);
+        QVERIFY(!box->isEnabled());
+        QCOMPARE(box->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Text), QColor(0, 0, 255));
     }
 }
 
@@ -613,11 +622,11 @@ void Form1Test::applicationFontKept()
     // The window borrows the application's font while it makes its
     // controls; messages and other windows keep the desktop's font.
     QCOMPARE(QApplication::font(), desktopFont_);
-    Form1 another;
-    another.show();
-    QTRY_VERIFY(another.findChild<QPlainTextEdit *>(QStringLiteral("l_year")));
+    enterAll("1901", "02", "05", "8", "30");
+    QTest::keyClick(focus(), Qt::Key_Return);
+    QVERIFY(!lines().at(0).isEmpty());
     QCOMPARE(QApplication::font(), desktopFont_);
-    QCOMPARE(another.font().family(), child<QWidget>("Label1")->font().family());
+    QCOMPARE(window_->font().family(), child<QWidget>("Label1")->font().family());
 }
 
 void Form1Test::inputsNamedByTheirCaptions()
@@ -689,11 +698,20 @@ void Form1Test::readingOrderTopToBottom()
         }
         return names;
     };
+    screenReaderArrives();
     QCOMPARE(readingOrder(window_.get()),
              QStringList({"Label1", "C_Year", "Image2", "Label2", "C_month", "Label3", "C_Date",
                           "Label4", "c_hour", "Label5", "c_min", "Shape1", "Command2", "Command1"}));
     QCOMPARE(readingOrder(child<QWidget>("Shape1")),
              QStringList({"L_hour", "l_ngay", "l_month", "l_year"}));
+}
+
+void Form1Test::screenReaderAfterAWindowIsGone()
+{
+    // A reader arriving later reaches only the windows still open.
+    std::make_unique<Form1>().reset();
+    screenReaderArrives();
+    QCOMPARE(lines(), QStringList(4, QString()));
 }
 
 namespace {
