@@ -222,8 +222,7 @@ Form1::Form1(QWidget *parent)
     minuteCaption->setBuddy(minuteBox_);
 
     // The white panel holds the four result lines, so that they are read
-    // out together; the lines themselves are made once the window is on
-    // the screen.
+    // out together; the lines themselves are made when first needed.
     resultPanel_ = place(new Shape(Qt::white, this), "Shape1", twips(120, 2520, 4095, 2055));
     resultPanel_->setAccessibleName(QStringLiteral("Results"));
     // Its outline stays dark on the yellow window under a dark desktop palette.
@@ -279,17 +278,19 @@ void Form1::accessibilityActiveChanged(bool)
 // has lines for them, or when a screen reader starts listening.
 void Form1::makeResultLines()
 {
-    if (hourLine_)
+    if (resultLines_[0])
         return;
     const QFont italic = makeFont(QStringLiteral("Times New Roman"), 10.5, false, true);
     const ApplicationFontAs ownFont(italic);
     const QPoint panel = resultPanel_->pos();
     const auto inPanel = [panel](const QRect &rect) { return rect.translated(-panel); };
-    hourLine_ = resultBox(resultPanel_, "L_hour", inPanel(twips(240, 2640, 3855, 375)), "Hour");
-    dayLine_ = resultBox(resultPanel_, "l_ngay", inPanel(twips(240, 3120, 3855, 375)), "Day");
-    monthLine_ = resultBox(resultPanel_, "l_month", inPanel(twips(240, 3600, 3855, 375)), "Month");
-    yearLine_ = resultBox(resultPanel_, "l_year", inPanel(twips(240, 4080, 3855, 375)), "Year");
-    for (QPlainTextEdit *line : {hourLine_, dayLine_, monthLine_, yearLine_}) {
+    resultLines_ = {
+        resultBox(resultPanel_, "L_hour", inPanel(twips(240, 2640, 3855, 375)), "Hour"),
+        resultBox(resultPanel_, "l_ngay", inPanel(twips(240, 3120, 3855, 375)), "Day"),
+        resultBox(resultPanel_, "l_month", inPanel(twips(240, 3600, 3855, 375)), "Month"),
+        resultBox(resultPanel_, "l_year", inPanel(twips(240, 4080, 3855, 375)), "Year"),
+    };
+    for (QPlainTextEdit *line : resultLines_) {
         line->setFont(italic);
         line->show();
     }
@@ -353,11 +354,10 @@ void Form1::okPressed()
     makeResultLines();
     // Written hour, day, month, year. A screen reader speaks a change of the
     // focused control's description: OK, just pressed, tells what it brought.
-    QPlainTextEdit *const boxes[] = {hourLine_, dayLine_, monthLine_, yearLine_};
     QStringList spoken;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const QString line = QString::fromStdString(lines[i]);
-        boxes[i]->setPlainText(line);
+        resultLines_[i]->setPlainText(line);
         spoken << line.simplified();
     }
     okButton_->setAccessibleDescription(spoken.join(QLatin1String(", ")));

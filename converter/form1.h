@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <array>
+
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -62,12 +64,10 @@ private:
     QPushButton *okButton_;
     QPushButton *exitButton_;
 
-    // Results, top to bottom, in their panel; made when first needed.
+    // Results in their panel: hour, day, month and year lines, top to
+    // bottom; made when first needed.
     QWidget *resultPanel_;
-    QPlainTextEdit *hourLine_ = nullptr;
-    QPlainTextEdit *dayLine_ = nullptr;
-    QPlainTextEdit *monthLine_ = nullptr;
-    QPlainTextEdit *yearLine_ = nullptr;
+    std::array<QPlainTextEdit *, 4> resultLines_{};
 };
 
 } // namespace converter
