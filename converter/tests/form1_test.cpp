@@ -709,7 +709,9 @@ void Form1Test::readingOrderTopToBottom()
 void Form1Test::screenReaderAfterAWindowIsGone()
 {
     // A reader arriving later reaches only the windows still open.
-    std::make_unique<Form1>().reset();
+    {
+        const Form1 gone;
+    }
     screenReaderArrives();
     QCOMPARE(lines(), QStringList(4, QString()));
 }
