@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace program {
@@ -56,49 +55,12 @@ void refuse(const Description &d, const char *argument)
                  d.name);
 }
 
-// Qt's documented options and whether each takes a value, for telling an
-// unknown option apart when Qt cannot start to judge for itself.
-const char *firstUnknownOption(int argc, char *argv[])
-{
-    static constexpr std::pair<std::string_view, bool> QtOptions[] = {
-        {"platform", true},   {"platformpluginpath", true}, {"platformtheme", true},
-        {"plugin", true},     {"qwindowgeometry", true},    {"qwindowicon", true},
-        {"qwindowtitle", true}, {"reverse", false},         {"session", true},
-        {"display", true},    {"geometry", true},           {"style", true},
-        {"stylesheet", true}, {"widgetcount", false},       {"qmljsdebugger", true},
-        {"name", true},       {"title", true},              {"visual", true},
-        {"nograb", false},    {"dograb", false},            {"sync", false},
-    };
-    for (int i = 1; i < argc; ++i) {
-        std::string_view argument = argv[i];
-        if (argument.size() < 2 || argument[0] != '-')
-            return argv[i];
-        argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
-        const auto equals = argument.find('=');
-        const bool hasValue = equals != std::string_view::npos;
-        argument = argument.substr(0, equals);
-        bool known = false;
-        for (const auto &[name, takesValue] : QtOptions) {
-            if (argument == name) {
-                known = true;
-                if (takesValue && !hasValue)
-                    ++i;
-                break;
-            }
-        }
-        if (!known)
-            return argv[i];
-    }
-    return nullptr;
-}
-
 // While QApplication starts: a fatal message means that no window system
 // could be reached, which deserves one plain line rather than Qt's advice
-// and an abort. Other messages are held back and passed on once Qt started.
+// and an abort, whatever else the command line holds. Other messages are held
+// back and passed on once Qt has started.
 struct Start {
     const Description *description;
-    int argc;
-    char **argv;
     QtMessageHandler previous = nullptr;
     struct Held {
         QtMsgType type;
@@ -115,15 +77,9 @@ void startMessage(QtMsgType type, const QMessageLogContext &context, const QStri
         start->held.push_back({type, QByteArray(context.category), message});
         return;
     }
-    const Description &d = *start->description;
-    if (const char *option = firstUnknownOption(start->argc, start->argv)) {
-        refuse(d, option);
-        std::fflush(stderr);
-        std::_Exit(2);
-    }
     std::fprintf(stderr, "%s: cannot open a window: no display could be reached "
                          "(is DISPLAY or WAYLAND_DISPLAY set?)\n",
-                 d.name);
+                 start->description->name);
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -143,7 +99,7 @@ int run(int argc, char *argv[], const Description &description, const std::funct
         }
     }
 
-    Start starting{&description, argc, argv, nullptr, {}};
+    Start starting{&description, nullptr, {}};
     start = &starting;
     starting.previous = qInstallMessageHandler(startMessage);
     QApplication app(argc, argv); // takes Qt's own options out of argv

@@ -14,9 +14,10 @@ struct Description {
 };
 
 // Runs one program of cyclecal: answers --help and --version without a
-// display, refuses options that neither it nor Qt knows, ends with a one-line
-// error when no display can be opened, names the application, then runs
-// `window`, which shows the program's window and returns exec()'s status.
+// display; ends with a one-line error when no display can be opened, whatever
+// else the command line holds; once one is open, refuses options that neither
+// it nor Qt knows; names the application, then runs `window`, which shows the
+// program's window and returns exec()'s status.
 int run(int argc, char *argv[], const Description &description, const std::function<int()> &window);
 
 } // namespace program

@@ -2,74 +2,171 @@
 # SPDX-License-Identifier: MIT
 # The command line of one program, with and without a display:
 #   sh commandline.sh PROGRAM
-# --help and --version answer without a display; an unknown option or an
-# argument is refused with a hint; Qt's own options still work; with no
-# display at all the program says so in one line and ends with status 1;
-# and no library is looked for in the current folder.
-set -u
+# Each row of the table below runs the program once and checks its status,
+# its whole standard output and the lines it writes to standard error itself
+# (those starting with its name or with "Try"); whatever Qt adds around them,
+# such as a warning about the locale, is left to Qt, except where a row names
+# a line of Qt's that must be passed on.
+set -u -f # -f: an argument such as -? is no pattern
 program=$1
+case $program in /*) ;; *) program=$PWD/$program ;; esac
 name=$(basename "$program")
-out=$(mktemp) err=$(mktemp) folder=$(mktemp -d)
-trap 'rm -rf "$out" "$err" "$folder"' EXIT
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 failures=0
 
-fail() {
-    echo "FAIL: $name $*" >&2
-    sed 's/^/  stdout: /' "$out" >&2
-    sed 's/^/  stderr: /' "$err" >&2
-    failures=$((failures + 1))
+help() {
+    cat <<EOF
+Usage: $name [Qt options]
+$summary
+
+Options:
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+
+Qt's standard options, such as -platform, -style and -reverse, are described
+in the QGuiApplication and QApplication documentation:
+https://doc.qt.io/qt-6/qguiapplication.html#supported-command-line-options
+https://doc.qt.io/qt-6/qapplication.html#QApplication
+See also $name(1).
+EOF
 }
 
-# run DISPLAY|NODISPLAY ARGS...: the program's status in $status.
+case $name in
+stemconv)
+    summary="Names the double-hour, day, solar month and year of a date and time in the
+stem-and-branch (sexagenary) cycle, in Vietnamese without diacritics."
+    version="stemconv (cyclecal) 1.00" ;;
+cyclecal)
+    summary="Opens a window in which a butterfly climbs across the screen, flapping its
+wings, until Exit is pressed."
+    version="cyclecal 1.00" ;;
+*) echo "unknown program $name" >&2; exit 2 ;;
+esac
+nodisplay="$name: cannot open a window: no display could be reached (is DISPLAY or WAYLAND_DISPLAY set?)"
+
+# expected KIND ARGUMENT: the text of one kind of answer.
+expected() {
+    case $1 in
+    none) ;;
+    help) help ;;
+    version) echo "$version" ;;
+    nodisplay) echo "$nodisplay" ;;
+    unknown) printf "%s: unknown option '%s'\nTry '%s --help' for more information.\n" "$name" "$2" "$name" ;;
+    argument) printf "%s: takes no arguments, got '%s'\nTry '%s --help' for more information.\n" "$name" "$2" "$name" ;;
+    esac
+}
+
+# Columns: where (DISPLAY: offscreen, NODISPLAY: none at all) | arguments |
+# status (124: still running when stopped, so the window opened) | standard
+# output | the program's own lines on standard error (with the argument they
+# quote) | a line of Qt's that must be on standard error too.
+# Options of Qt's X11 platform alone (-display, -geometry, -sync, ...) are
+# no options of the offscreen one, which refuses them.
+table() {
+    for where in NODISPLAY DISPLAY; do
+        cat <<EOF
+$where|--help|0|help|none
+$where|-h|0|help|none
+$where|-help|0|help|none
+$where|-?|0|help|none
+$where|--version|0|version|none
+$where|-v|0|version|none
+$where|-version|0|version|none
+$where|--bogus --help|0|help|none
+EOF
+    done
+    cat <<'EOF'
+NODISPLAY||1|none|nodisplay
+NODISPLAY|--bogus|1|none|nodisplay
+NODISPLAY|stray|1|none|nodisplay
+NODISPLAY|-platform offscreen|124|none|none
+DISPLAY|--bogus|2|none|unknown --bogus
+DISPLAY|-x|2|none|unknown -x
+DISPLAY|stray|2|none|argument stray
+DISPLAY|-reverse --bogus stray|2|none|unknown --bogus
+DISPLAY|stray --bogus|2|none|argument stray
+DISPLAY|-style nosuch --bogus|2|none|unknown --bogus|QApplication: invalid style override 'nosuch' passed, ignoring it.
+DISPLAY|-display :0|2|none|unknown -display
+DISPLAY|-sync|2|none|unknown -sync
+EOF
+    # Qt's own options: with no display, the one line and status 1;
+    # with one, the window opens.
+    for option in "-platform xcb" "-platformpluginpath /nonexistent" "-platformtheme foo" \
+        "-plugin foo" "-qwindowgeometry 100x100+0+0" "-qwindowicon i" "-qwindowtitle t" \
+        "-session s" "-style fusion" "--style fusion" "-style=fusion" "-stylesheet none.qss" \
+        "-reverse" "-widgetcount" "-qmljsdebugger=port:0"; do
+        echo "NODISPLAY|$option|1|none|nodisplay"
+        case $option in
+        "-platform xcb") ;;
+        *) echo "DISPLAY|$option|124|none|none" ;;
+        esac
+    done
+}
+
+# run ROW-NUMBER WHERE ARGUMENTS SECONDS: leaves status, stdout and stderr
+# in $work.
 run() {
-    where=$1
-    shift
+    row=$1 where=$2 arguments=$3 seconds=$4
+    # shellcheck disable=SC2086
     if [ "$where" = NODISPLAY ]; then
-        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$program" "$@" >"$out" 2>"$err"
+        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout "$seconds" "$program" $arguments \
+            >"$work/$row.out" 2>"$work/$row.err"
     else
-        QT_QPA_PLATFORM=offscreen timeout 10 "$program" "$@" >"$out" 2>"$err"
+        QT_QPA_PLATFORM=offscreen timeout "$seconds" "$program" $arguments \
+            >"$work/$row.out" 2>"$work/$row.err"
     fi
-    status=$?
+    echo $? >"$work/$row.status"
 }
 
-lines() { grep -c '' "$1"; }
-quiet_stderr() { ! grep -v '^QStandardPaths: ' "$err" | grep -q .; }
+# A program that opens its window runs until it is stopped: those rows run
+# side by side, the others one after another. Then each is checked in turn.
+table >"$work/table"
+row=0
+while IFS='|' read -r where arguments status out err qt; do
+    row=$((row + 1))
+    if [ "$status" = 124 ]; then
+        run $row "$where" "$arguments" 3 &
+    else
+        run $row "$where" "$arguments" 30
+    fi
+done <"$work/table"
+wait
 
-for where in NODISPLAY DISPLAY; do
-    for help in --help -h; do
-        run $where $help
-        [ $status -eq 0 ] && head -1 "$out" | grep -q "^Usage: $name " &&
-            grep -q 'doc.qt.io' "$out" && quiet_stderr || fail "$help ($where): status $status"
-    done
-    run $where --version
-    [ $status -eq 0 ] && [ "$(lines "$out")" -eq 1 ] && grep -q "^$name .*1\.00$" "$out" &&
-        grep -q cyclecal "$out" && quiet_stderr || fail "--version ($where): status $status"
-    for wrong in --bogus -x stray; do
-        run $where $wrong
-        [ $status -eq 2 ] && [ ! -s "$out" ] && grep -q -- "'$wrong'" "$err" &&
-            grep -q -- "--help" "$err" && [ "$(grep -vc '^QStandardPaths: ' "$err")" -eq 2 ] ||
-            fail "$wrong ($where): status $status"
-    done
-done
-
-run NODISPLAY
-[ $status -eq 1 ] && [ "$(lines "$err")" -eq 1 ] && grep -q "^$name: .*display" "$err" ||
-    fail "with no display: status $status"
-run NODISPLAY -style fusion
-[ $status -eq 1 ] && [ "$(lines "$err")" -eq 1 ] || fail "-style with no display: status $status"
-
-# Qt's own options are Qt's: this one starts the program without a display.
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 3 "$program" -platform offscreen -style fusion >"$out" 2>"$err"
-status=$?
-[ $status -eq 124 ] || fail "-platform offscreen -style fusion: status $status (124: still running)"
+row=0
+while IFS='|' read -r where arguments status out err qt; do
+    row=$((row + 1))
+    got=$(cat "$work/$row.status")
+    # shellcheck disable=SC2086
+    expected $out >"$work/want.out"
+    # shellcheck disable=SC2086
+    expected $err >"$work/want.err"
+    grep -E "^($name: |Try '$name )" "$work/$row.err" >"$work/own.err"
+    problem=""
+    [ "$got" = "$status" ] || problem="status $got, not $status"
+    cmp -s "$work/want.out" "$work/$row.out" || problem="$problem; stdout differs"
+    cmp -s "$work/want.err" "$work/own.err" || problem="$problem; its own stderr lines differ"
+    if [ -n "$qt" ] && ! grep -qxF "$qt" "$work/$row.err"; then
+        problem="$problem; Qt's line \"$qt\" is missing"
+    fi
+    if [ -n "$problem" ]; then
+        echo "FAIL: $name $arguments ($where): ${problem#; }" >&2
+        diff "$work/want.out" "$work/$row.out" | sed 's/^/  stdout: /' >&2
+        diff "$work/want.err" "$work/own.err" | sed 's/^/  stderr: /' >&2
+        sed 's/^/  all stderr: /' "$work/$row.err" >&2
+        failures=$((failures + 1))
+    fi
+done <"$work/table"
 
 # A file of the name of a library it needs, in the current folder, is never
 # loaded: the loader would refuse this one and the program would not start.
+folder=$work/folder
+mkdir "$folder"
 echo "not a library" >"$folder/libQt6Core.so.6"
 cp "$folder/libQt6Core.so.6" "$folder/libc.so.6"
-(cd "$folder" && timeout 10 "$program" --version >"$out" 2>"$err")
+(cd "$folder" && timeout 10 "$program" --version >/dev/null 2>&1)
 status=$?
-[ $status -eq 0 ] || fail "run from a folder holding libQt6Core.so.6: status $status"
+[ $status -eq 0 ] || { echo "FAIL: run from a folder holding libQt6Core.so.6: status $status" >&2; failures=$((failures + 1)); }
 
-[ $failures -eq 0 ] && echo "$name: command line as expected"
+[ $failures -eq 0 ] && echo "$name: command line as expected ($row rows)"
 exit $((failures != 0))
