@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The cyclecal developers
 # SPDX-License-Identifier: MIT
 # Drives the butterfly window through STEPS animation steps (100000 by
 # default, about 14 hours of the real timer) under an X server, painting after

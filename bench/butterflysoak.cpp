@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The cyclecal developers
 // SPDX-License-Identifier: MIT
 // Runs the butterfly window's animation for many steps, painting after each,
 // and reports the resident memory before and after. The picture must always

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The cyclecal developers
 // SPDX-License-Identifier: MIT
 // One whole conversion as the window drives it: the year, the date and the
 // time captured from their box texts, then the four lines.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The cyclecal developers
 // SPDX-License-Identifier: MIT
 // Starts a program and measures, as the X server sees it, how long it takes
 // from the start to the first frame of its window (the first DAMAGE on a

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The cyclecal developers
 // SPDX-License-Identifier: MIT
 // The yardstick for opening a window: a minimal Qt Widgets window with a
 // label, a line edit and a button.

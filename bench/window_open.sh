@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The cyclecal developers
 # SPDX-License-Identifier: MIT
 # How long stemconv and cyclecal take to show their first frame, and how much
 # memory they hold once shown, against a minimal Qt Widgets window, on one X

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The cyclecal developers
 # SPDX-License-Identifier: MIT
 # Sourced by the benchmark scripts: starts an X server of their own for this
 # shell, stopped when the shell exits, and points Qt at it.

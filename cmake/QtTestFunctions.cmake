@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The cyclecal developers
 # SPDX-License-Identifier: MIT
 # Registers each test function of a QtTest program as a CTest test of its
 # own, so that CTest can run them one at a time and in any order. The

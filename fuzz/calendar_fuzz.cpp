@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The cyclecal developers
 // SPDX-License-Identifier: MIT
 // Feeds arbitrary box texts through the three captures and the conversion.
 // Every index must stay inside its name table and the four lines must keep

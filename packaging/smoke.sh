@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The cyclecal developers
 # SPDX-License-Identifier: MIT
 # Starts each given program on the offscreen platform and lets it run for a
 # few seconds. These programs end only when the user asks, so one that is

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The cyclecal developers
 # SPDX-License-Identifier: MIT
 # Starts each given program on Wayland, under a headless weston of its own on
 # a private runtime folder, and checks that it keeps running for 3 s and

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The cyclecal developers
 // SPDX-License-Identifier: MIT
 // Build tool: writes a picture's pixels as a C++ array, so that a program can
 // show its window icon without an image reader (and the image format plugins

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The cyclecal developers
 # SPDX-License-Identifier: MIT
 # Builds cyclecal from this source tree, installing the Debian packages it
 # needs first, then either opens stemconv (run) or runs every test (test).
