@@ -22,6 +22,8 @@ private slots:
     void cleanup();
 
     void opensMaximised();
+    void controls_data();
+    void controls();
     void firstTwoSteps();
     void timerStepsTheButterfly();
     void exitAtTheTopLeftCorner();
@@ -67,17 +69,46 @@ void Form2Test::opensMaximised()
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 500);
 
-    QVERIFY(!child<QLabel>("Openwings")->isVisible());
-    QVERIFY(!child<QLabel>("closewings")->isVisible());
-    QCOMPARE(child<QLabel>("Openwings")->geometry(), QRect(8, 8, 77, 77));
-    QCOMPARE(child<QLabel>("closewings")->geometry(), QRect(224, 8, 77, 77));
-    QCOMPARE(child<QLabel>("Main")->geometry(), QRect(8, 128, 77, 77));
     QCOMPARE(picture("Main"), picture("Openwings"));
     QVERIFY(picture("Openwings") != picture("closewings"));
     QCOMPARE(picture("Openwings").size(), QSize(77, 77));
 
     window_->showNormal();
     QTRY_COMPARE(window_->size(), QSize(446, 276));
+    QCOMPARE(window_->pos(), QPoint(66, 105)); // of its frame
+}
+
+void Form2Test::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("Command1") << "Command1" << "QPushButton" << QRect(10, 10, 105, 33) << true << "E&xit";
+    QTest::newRow("Main") << "Main" << "QLabel" << QRect(8, 128, 77, 77) << true << "";
+    QTest::newRow("Openwings") << "Openwings" << "QLabel" << QRect(8, 8, 77, 77) << false << "";
+    QTest::newRow("closewings") << "closewings" << "QLabel" << QRect(224, 8, 77, 77) << false << "";
+}
+
+void Form2Test::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QRect, place);
+    QFETCH(bool, shown);
+    QFETCH(QString, text);
+
+    auto *widget = window_->findChild<QWidget *>(name);
+    QVERIFY(widget);
+    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), kind);
+    QCOMPARE(widget->geometry(), place);
+    QCOMPARE(widget->isVisible(), shown);
+    if (auto *button = qobject_cast<QPushButton *>(widget))
+        QCOMPARE(button->text(), text);
+    else // a picture, shown as it is
+        QVERIFY(!qobject_cast<QLabel *>(widget)->hasScaledContents());
 }
 
 void Form2Test::firstTwoSteps()

@@ -135,6 +135,10 @@ TEST(Convert, MonthFromTheDateTextAndTheYearBoxText)
         {"03/04/1901", "1901", "Thang: Canh Dan"}, // inclusive upper bound
         {"03/05/1901", "1901", "Thang: Tan Mao"},
         {"12/31/1901", "1901", "Thang: Canh Ty"},
+        {"12/31/1901", "1900", "Thang: Ky Suu"},   // above "12/31/1900": no row
+        {"12/31/1901", "1902", "Thang: Canh Ty"},  // within "12/07/1902".."12/31/1902"
+        {"12/31/1901", "19011", "Thang: Canh Ty"}, // a prefix sorts first
+        {"12/31/19011", "1901", "Thang: Ky Suu"},
         {"02/05/1901", "1902", "Thang: Ky Suu"},   // year box changed: no row, m 0
         {"02/05/1901", "", "Thang: Canh Dan"},   // "02/05/" <= D <= "03/04/"
         {"", "1901", "Thang: Ky Suu"},

@@ -21,6 +21,29 @@ TEST(ConverterState, StartsAsAtLoad)
     EXPECT_TRUE(state.ok());
 }
 
+TEST(ConverterState, OkWhenEveryIndexIsInItsTable)
+{
+    struct Case {
+        int ConverterState::*field;
+        int value;
+        bool ok;
+    } const cases[] = {
+        {&ConverterState::YearStem, 9, true},    {&ConverterState::YearStem, 10, false},
+        {&ConverterState::YearStem, -1, false},  {&ConverterState::YearBranch, 11, true},
+        {&ConverterState::YearBranch, 12, false}, {&ConverterState::YearBranch, -1, false},
+        {&ConverterState::DayStem, 9, true},     {&ConverterState::DayStem, 10, false},
+        {&ConverterState::DayStem, -1, false},   {&ConverterState::DayBranch, 11, true},
+        {&ConverterState::DayBranch, 12, false}, {&ConverterState::DayBranch, -1, false},
+        {&ConverterState::HourBranch, 11, true}, {&ConverterState::HourBranch, 12, false},
+        {&ConverterState::HourBranch, -1, false},
+    };
+    for (const Case &c : cases) {
+        ConverterState state;
+        state.*c.field = c.value;
+        EXPECT_EQ(state.ok(), c.ok) << "value " << c.value;
+    }
+}
+
 TEST(CaptureYear, Years)
 {
     struct Case {

@@ -44,6 +44,8 @@ TEST(ReadNumber, Texts)
         {"1ex", 1},
         {"&H1F", 31},
         {"&hff", 255},
+        {"&HA", 10},
+        {"&h1a", 26},
         {"&O17", 15},
         {"&o78", 7},
         {"&H", 0},
@@ -58,6 +60,22 @@ TEST(ReadNumber, Texts)
     };
     for (const Case &c : cases)
         EXPECT_EQ(readNumber(c.text), c.expected) << "'" << c.text << "'";
+}
+
+TEST(ReadNumber, ReadsNoFurtherThanTheView)
+{
+    // Each view ends before the characters that would change its number.
+    struct Case {
+        std::string_view text;
+        std::size_t length;
+        double expected;
+    } const cases[] = {
+        {"1e23", 3, 100},  {"1e23", 2, 1},   {"1901", 2, 19},  {"2.55", 3, 2.5},
+        {"&H1F", 3, 1},    {"&O17", 3, 1},   {"19 01", 3, 19}, {"&H1F", 2, 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(readNumber(c.text.substr(0, c.length)), c.expected)
+            << "'" << c.text << "' cut to " << c.length;
 }
 
 TEST(ReadNumber, OutOfRangeIsInfinite)

@@ -68,6 +68,10 @@ private slots:
     void cleanup();
 
     void opensReadyForTheYear();
+    void controlsLook_data();
+    void controlsLook();
+    void drawnParts();
+    void exitOutlineFollowsTheFocus();
     void typedConversions_data();
     void typedConversions();
     void tabOrder();
@@ -221,6 +225,207 @@ void Form1Test::opensReadyForTheYear()
     QCOMPARE(child<QPushButton>("Command1")->text(), QStringLiteral("&Exit"));
     QCOMPARE(child<QWidget>("Shape1")->geometry(), QRect(8, 168, 273, 137));
     QCOMPARE(child<QWidget>("Image2")->geometry(), QRect(288, 16, 129, 137));
+}
+
+void Form1Test::controlsLook_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QRect>("place"); // in the window, in pixels
+    QTest::addColumn<QString>("family"); // as rendered; empty: shows no text
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QColor>("text");       // invalid: the desktop's own
+    QTest::addColumn<QColor>("background"); // invalid: the desktop's own
+    QTest::addColumn<int>("alignment");     // of a caption's text
+
+    // Windows' families are drawn in their installed metric twins.
+    const QString sans = QStringLiteral("Liberation Sans");
+    const QString serif = QStringLiteral("Liberation Serif");
+    const QColor red(255, 0, 0), blue(0, 0, 255), yellow(255, 255, 128), white(Qt::white);
+    const QColor desktop;
+    const int topLeft = Qt::AlignLeft | Qt::AlignTop;
+    const auto row = [topLeft](const char *name, const char *kind, QRect place, const QString &family,
+                               double points, bool bold, bool italic, QColor text, QColor background) {
+        const bool caption = QByteArray(kind) == "QLabel" && !family.isEmpty();
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(kind) << place
+                            << family << points << bold << italic << text << background
+                            << (caption ? topLeft : 0);
+    };
+    row("Label1", "QLabel", {24, 16, 105, 25}, sans, 8.25, true, false, red, yellow);
+    row("C_Year", "QLineEdit", {144, 16, 105, 25}, sans, 8.25, true, false, blue, white);
+    row("Image2", "QLabel", {288, 16, 129, 137}, {}, 0, false, false, {}, {});
+    row("Label2", "QLabel", {24, 56, 105, 25}, sans, 8.25, true, false, red, yellow);
+    row("C_month", "QComboBox", {144, 56, 105, 21}, sans, 8.25, true, false, blue, desktop);
+    row("Label3", "QLabel", {24, 96, 105, 25}, sans, 8.25, true, false, red, yellow);
+    row("C_Date", "QComboBox", {144, 96, 105, 21}, sans, 8.25, true, false, blue, desktop);
+    row("Label4", "QLabel", {24, 136, 49, 25}, sans, 8.25, true, false, red, yellow);
+    row("c_hour", "QLineEdit", {80, 136, 49, 21}, sans, 8.25, true, false, blue, white);
+    row("Label5", "QLabel", {144, 136, 49, 25}, sans, 8.25, true, false, red, yellow);
+    row("c_min", "QLineEdit", {200, 136, 49, 21}, sans, 8.25, true, false, blue, white);
+    row("Shape1", "converter::Shape", {8, 168, 273, 137}, {}, 0, false, false, {}, {});
+    row("Command2", "QPushButton", {304, 176, 105, 25}, sans, 8.25, true, false, desktop, desktop);
+    row("Command1", "QPushButton", {304, 224, 105, 41}, sans, 8.25, true, false, desktop, desktop);
+    row("L_hour", "QPlainTextEdit", {16, 176, 257, 25}, serif, 10.5, false, true, blue, white);
+    row("l_ngay", "QPlainTextEdit", {16, 208, 257, 25}, serif, 10.5, false, true, blue, white);
+    row("l_month", "QPlainTextEdit", {16, 240, 257, 25}, serif, 10.5, false, true, blue, white);
+    row("l_year", "QPlainTextEdit", {16, 272, 257, 25}, serif, 10.5, false, true, blue, white);
+}
+
+void Form1Test::controlsLook()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QRect, place);
+    QFETCH(QString, family);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(QColor, text);
+    QFETCH(QColor, background);
+    QFETCH(int, alignment);
+
+    if (name.startsWith(QLatin1Char('l'), Qt::CaseInsensitive) && name != QLatin1String("Label1")) {
+        // The result lines, as a conversion leaves them.
+        enterAll("1901", "02", "05", "8", "30");
+        QTest::keyClick(focus(), Qt::Key_Return);
+    }
+    auto *widget = window_->findChild<QWidget *>(name);
+    QVERIFY2(widget, qPrintable(name));
+    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), kind);
+    QCOMPARE(QRect(widget->mapTo(window_.get(), QPoint(0, 0)), widget->size()), place);
+    QVERIFY(widget->isVisible());
+    if (family.isEmpty())
+        return;
+
+    const QFontInfo shown(widget->font());
+    QCOMPARE(shown.family(), family);
+    QCOMPARE(widget->font().pointSizeF(), points);
+    QCOMPARE(shown.bold(), bold);
+    QCOMPARE(shown.italic(), italic);
+    // The colours its text is drawn in and on.
+    const bool label = kind == QLatin1String("QLabel");
+    const bool button = kind == QLatin1String("QComboBox") || kind == QLatin1String("QPushButton");
+    const auto textRole = label ? QPalette::WindowText : button ? QPalette::ButtonText : QPalette::Text;
+    const auto fieldRole = label ? QPalette::Window : button ? QPalette::Button : QPalette::Base;
+    const QPalette::ColorGroup group = widget->isEnabled() ? QPalette::Active : QPalette::Disabled;
+    const QPalette desktop = QApplication::palette();
+    QCOMPARE(widget->palette().color(group, textRole),
+             text.isValid() ? text : desktop.color(group, textRole));
+    QCOMPARE(widget->palette().color(group, fieldRole),
+             background.isValid() ? background : desktop.color(group, fieldRole));
+    if (alignment)
+        QCOMPARE(int(qobject_cast<QLabel *>(widget)->alignment()), alignment);
+}
+
+namespace {
+
+QColor at(const QImage &image, int x, int y)
+{
+    return image.pixelColor(x, y);
+}
+
+// The one-pixel lines of a rectangle, checked halfway along each edge:
+// each lies on its edge, with `inside` just within it and `outside` just
+// beyond it.
+void checkOutline(const QImage &image, const QRect &rect, const QColor &line, const QColor &inside,
+                  const QColor &outside, const char *what)
+{
+    const QPoint centre = rect.center();
+    struct Edge {
+        const char *name;
+        QPoint on, in;
+    } const edges[] = {
+        {"top", {centre.x(), rect.top()}, {0, 1}},
+        {"bottom", {centre.x(), rect.bottom()}, {0, -1}},
+        {"left", {rect.left(), centre.y()}, {1, 0}},
+        {"right", {rect.right(), centre.y()}, {-1, 0}},
+    };
+    for (const Edge &edge : edges) {
+        const QString where = QStringLiteral("%1, %2 edge").arg(QLatin1String(what), QLatin1String(edge.name));
+        QVERIFY2(image.pixelColor(edge.on) == line, qPrintable(where));
+        if (inside.isValid()) // invalid: whatever the style draws there
+            QVERIFY2(image.pixelColor(edge.on + edge.in) == inside,
+                     qPrintable(where + QStringLiteral(", inside")));
+        QVERIFY2(image.pixelColor(edge.on - edge.in) == outside, qPrintable(where + QStringLiteral(", outside")));
+    }
+}
+
+} // namespace
+
+void Form1Test::drawnParts()
+{
+    // Away from every text: the window's own picture and background, the
+    // year box's and the white panel's outlines and fill, and the beach.
+    child<QPushButton>("Command2")->setFocus();
+    settle();
+    const QImage image = window_->grab().toImage();
+    QCOMPARE(image.size(), QSize(436, 317));
+    const QColor yellow(255, 255, 128), white(Qt::white), black(Qt::black);
+
+    QCOMPARE(at(image, 0, 0), white); // the one-pixel picture
+    QCOMPARE(at(image, 1, 0), yellow);
+    QCOMPARE(at(image, 0, 1), yellow);
+    for (const QPoint point : {QPoint(4, 312), QPoint(430, 312), QPoint(430, 4), QPoint(140, 150)})
+        QCOMPARE(image.pixelColor(point), yellow);
+
+    checkOutline(image, {144, 16, 105, 25}, black, white, yellow, "year box");
+    checkOutline(image, {8, 168, 273, 137}, black, white, yellow, "panel");
+    for (const QPoint point : {QPoint(12, 172), QPoint(276, 300), QPoint(12, 300), QPoint(276, 172)})
+        QCOMPARE(image.pixelColor(point), white);
+
+    // The 33 x 33 beach fills its 129 x 137 frame: the middle of each
+    // picture pixel whose neighbours share its colour lands on that colour
+    // (but for the rounding of the smooth stretch).
+    const QImage beach = child<QLabel>("Image2")->pixmap().toImage();
+    QCOMPARE(beach.size(), QSize(33, 33));
+    const QRect frame(288, 16, 129, 137);
+    const auto near = [](const QColor &a, const QColor &b) {
+        return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 &&
+               std::abs(a.blue() - b.blue()) <= 2;
+    };
+    int checked = 0;
+    for (int j = 1; j < 32; ++j) {
+        for (int i = 1; i < 32; ++i) {
+            const QColor colour = beach.pixelColor(i, j);
+            bool uniform = true;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    uniform = uniform && beach.pixelColor(i + dx, j + dy) == colour;
+            if (!uniform)
+                continue;
+            const int x = frame.left() + int((i + 0.5) * frame.width() / 33);
+            const int y = frame.top() + int((j + 0.5) * frame.height() / 33);
+            QVERIFY2(near(image.pixelColor(x, y), colour),
+                     qPrintable(QStringLiteral("beach pixel %1, %2").arg(i).arg(j)));
+            ++checked;
+        }
+    }
+    QVERIFY(checked > 100);
+}
+
+void Form1Test::exitOutlineFollowsTheFocus()
+{
+    // Flat on the desktop's window colour inside a black line: one pixel
+    // wide, two while it has the focus.
+    const QRect exit(304, 224, 105, 41);
+    const QColor face = QApplication::palette().color(QPalette::Window);
+    const QColor black(Qt::black), yellow(255, 255, 128);
+
+    child<QPushButton>("Command2")->setFocus();
+    settle();
+    QImage image = window_->grab().toImage();
+    checkOutline(image, exit, black, face, yellow, "Exit");
+    for (const QPoint corner : {exit.topLeft() + QPoint(1, 1), exit.bottomRight() - QPoint(1, 1),
+                                exit.topLeft() + QPoint(4, 4), exit.bottomRight() - QPoint(4, 4)})
+        QCOMPARE(image.pixelColor(corner), face);
+
+    child<QPushButton>("Command1")->setFocus();
+    settle();
+    image = window_->grab().toImage();
+    checkOutline(image, exit, black, black, yellow, "focused Exit");
+    checkOutline(image, exit.adjusted(1, 1, -1, -1), black, {}, black, "focused Exit, second line");
 }
 
 void Form1Test::typedConversions_data()
@@ -671,10 +876,15 @@ void Form1Test::resultsNamedAndToldAfterOk()
         QAccessibleInterface *box =
             QAccessible::queryAccessibleInterface(child<QPlainTextEdit>(results[i].first));
         QCOMPARE(box->text(QAccessible::Name), QLatin1String(results[i].second));
+        // Read as text that cannot be changed.
+        QVERIFY(box->state().readOnly);
+        QVERIFY(!box->state().editable);
         QAccessibleTextInterface *text = box->textInterface();
         QVERIFY(text);
         QCOMPARE(text->text(0, text->characterCount()), shown[static_cast<int>(i)]);
     }
+    QCOMPARE(QAccessible::queryAccessibleInterface(child<QWidget>("Shape1"))->text(QAccessible::Name),
+             QStringLiteral("Results"));
     // The button just pressed tells what it brought.
     QCOMPARE(QAccessible::queryAccessibleInterface(child<QPushButton>("Command2"))
                  ->text(QAccessible::Description),
