@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "butterfly/form2.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -85,11 +86,16 @@ void Form2Test::controls_data()
     QTest::addColumn<QRect>("place");
     QTest::addColumn<bool>("shown");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("readAs"); // by a screen reader
 
-    QTest::newRow("Command1") << "Command1" << "QPushButton" << QRect(10, 10, 105, 33) << true << "E&xit";
-    QTest::newRow("Main") << "Main" << "QLabel" << QRect(8, 128, 77, 77) << true << "";
-    QTest::newRow("Openwings") << "Openwings" << "QLabel" << QRect(8, 8, 77, 77) << false << "";
-    QTest::newRow("closewings") << "closewings" << "QLabel" << QRect(224, 8, 77, 77) << false << "";
+    QTest::newRow("Command1") << "Command1" << "QPushButton" << QRect(10, 10, 105, 33) << true
+                              << "E&xit" << "Exit";
+    QTest::newRow("Main") << "Main" << "QLabel" << QRect(8, 128, 77, 77) << true << ""
+                          << "Butterfly";
+    QTest::newRow("Openwings") << "Openwings" << "QLabel" << QRect(8, 8, 77, 77) << false << ""
+                               << "";
+    QTest::newRow("closewings") << "closewings" << "QLabel" << QRect(224, 8, 77, 77) << false
+                                << "" << "";
 }
 
 void Form2Test::controls()
@@ -99,6 +105,7 @@ void Form2Test::controls()
     QFETCH(QRect, place);
     QFETCH(bool, shown);
     QFETCH(QString, text);
+    QFETCH(QString, readAs);
 
     auto *widget = window_->findChild<QWidget *>(name);
     QVERIFY(widget);
@@ -109,6 +116,7 @@ void Form2Test::controls()
         QCOMPARE(button->text(), text);
     else // a picture, shown as it is
         QVERIFY(!qobject_cast<QLabel *>(widget)->hasScaledContents());
+    QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), readAs);
 }
 
 void Form2Test::firstTwoSteps()

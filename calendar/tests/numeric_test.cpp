@@ -34,6 +34,7 @@ TEST(ReadNumber, Texts)
         {".", 0},
         {"+", 0},
         {"1.2.3", 1.2},
+        {"1.2.3e2", 1.2},  // the second point ends the number, exponent and all
         {"1,5", 1},
         {"1e3", 1000},
         {"1E+3", 1000},

@@ -232,11 +232,12 @@ void Form1Test::controlsLook_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QRect>("place"); // in the window, in pixels
+    QTest::addColumn<QString>("text"); // as it opens; the result lines after 1901/02/05 8:30
     QTest::addColumn<QString>("family"); // as rendered; empty: shows no text
     QTest::addColumn<double>("points");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("italic");
-    QTest::addColumn<QColor>("text");       // invalid: the desktop's own
+    QTest::addColumn<QColor>("colour");     // of its text; invalid: the desktop's own
     QTest::addColumn<QColor>("background"); // invalid: the desktop's own
     QTest::addColumn<int>("alignment");     // of a caption's text
 
@@ -246,31 +247,32 @@ void Form1Test::controlsLook_data()
     const QColor red(255, 0, 0), blue(0, 0, 255), yellow(255, 255, 128), white(Qt::white);
     const QColor desktop;
     const int topLeft = Qt::AlignLeft | Qt::AlignTop;
-    const auto row = [topLeft](const char *name, const char *kind, QRect place, const QString &family,
-                               double points, bool bold, bool italic, QColor text, QColor background) {
+    const auto row = [topLeft](const char *name, const char *kind, QRect place, const QString &shown,
+                               const QString &family, double points, bool bold, bool italic,
+                               QColor text, QColor background) {
         const bool caption = QByteArray(kind) == "QLabel" && !family.isEmpty();
         QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(kind) << place
-                            << family << points << bold << italic << text << background
+                            << shown << family << points << bold << italic << text << background
                             << (caption ? topLeft : 0);
     };
-    row("Label1", "QLabel", {24, 16, 105, 25}, sans, 8.25, true, false, red, yellow);
-    row("C_Year", "QLineEdit", {144, 16, 105, 25}, sans, 8.25, true, false, blue, white);
-    row("Image2", "QLabel", {288, 16, 129, 137}, {}, 0, false, false, {}, {});
-    row("Label2", "QLabel", {24, 56, 105, 25}, sans, 8.25, true, false, red, yellow);
-    row("C_month", "QComboBox", {144, 56, 105, 21}, sans, 8.25, true, false, blue, desktop);
-    row("Label3", "QLabel", {24, 96, 105, 25}, sans, 8.25, true, false, red, yellow);
-    row("C_Date", "QComboBox", {144, 96, 105, 21}, sans, 8.25, true, false, blue, desktop);
-    row("Label4", "QLabel", {24, 136, 49, 25}, sans, 8.25, true, false, red, yellow);
-    row("c_hour", "QLineEdit", {80, 136, 49, 21}, sans, 8.25, true, false, blue, white);
-    row("Label5", "QLabel", {144, 136, 49, 25}, sans, 8.25, true, false, red, yellow);
-    row("c_min", "QLineEdit", {200, 136, 49, 21}, sans, 8.25, true, false, blue, white);
-    row("Shape1", "converter::Shape", {8, 168, 273, 137}, {}, 0, false, false, {}, {});
-    row("Command2", "QPushButton", {304, 176, 105, 25}, sans, 8.25, true, false, desktop, desktop);
-    row("Command1", "QPushButton", {304, 224, 105, 41}, sans, 8.25, true, false, desktop, desktop);
-    row("L_hour", "QPlainTextEdit", {16, 176, 257, 25}, serif, 10.5, false, true, blue, white);
-    row("l_ngay", "QPlainTextEdit", {16, 208, 257, 25}, serif, 10.5, false, true, blue, white);
-    row("l_month", "QPlainTextEdit", {16, 240, 257, 25}, serif, 10.5, false, true, blue, white);
-    row("l_year", "QPlainTextEdit", {16, 272, 257, 25}, serif, 10.5, false, true, blue, white);
+    row("Label1", "QLabel", {24, 16, 105, 25}, "Calendar Year :", sans, 8.25, true, false, red, yellow);
+    row("C_Year", "QLineEdit", {144, 16, 105, 25}, "", sans, 8.25, true, false, blue, white);
+    row("Image2", "QLabel", {288, 16, 129, 137}, "", {}, 0, false, false, {}, {});
+    row("Label2", "QLabel", {24, 56, 105, 25}, "Calendar Month :", sans, 8.25, true, false, red, yellow);
+    row("C_month", "QComboBox", {144, 56, 105, 21}, "", sans, 8.25, true, false, blue, desktop);
+    row("Label3", "QLabel", {24, 96, 105, 25}, "Calendar Date :", sans, 8.25, true, false, red, yellow);
+    row("C_Date", "QComboBox", {144, 96, 105, 21}, "", sans, 8.25, true, false, blue, desktop);
+    row("Label4", "QLabel", {24, 136, 49, 25}, "Hour:", sans, 8.25, true, false, red, yellow);
+    row("c_hour", "QLineEdit", {80, 136, 49, 21}, "", sans, 8.25, true, false, blue, white);
+    row("Label5", "QLabel", {144, 136, 49, 25}, "Minute:", sans, 8.25, true, false, red, yellow);
+    row("c_min", "QLineEdit", {200, 136, 49, 21}, "", sans, 8.25, true, false, blue, white);
+    row("Shape1", "converter::Shape", {8, 168, 273, 137}, "", {}, 0, false, false, {}, {});
+    row("Command2", "QPushButton", {304, 176, 105, 25}, "&OK", sans, 8.25, true, false, desktop, desktop);
+    row("Command1", "QPushButton", {304, 224, 105, 41}, "&Exit", sans, 8.25, true, false, desktop, desktop);
+    row("L_hour", "QPlainTextEdit", {16, 176, 257, 25}, " Gio : Mau Thin  ", serif, 10.5, false, true, blue, white);
+    row("l_ngay", "QPlainTextEdit", {16, 208, 257, 25}, " Ngay : Giap Dan" + Pad, serif, 10.5, false, true, blue, white);
+    row("l_month", "QPlainTextEdit", {16, 240, 257, 25}, "Thang: Canh Dan" + Pad, serif, 10.5, false, true, blue, white);
+    row("l_year", "QPlainTextEdit", {16, 272, 257, 25}, "Nam  : Tan Suu", serif, 10.5, false, true, blue, white);
 }
 
 void Form1Test::controlsLook()
@@ -278,11 +280,12 @@ void Form1Test::controlsLook()
     QFETCH(QString, name);
     QFETCH(QString, kind);
     QFETCH(QRect, place);
+    QFETCH(QString, text);
     QFETCH(QString, family);
     QFETCH(double, points);
     QFETCH(bool, bold);
     QFETCH(bool, italic);
-    QFETCH(QColor, text);
+    QFETCH(QColor, colour);
     QFETCH(QColor, background);
     QFETCH(int, alignment);
 
@@ -296,14 +299,26 @@ void Form1Test::controlsLook()
     QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), kind);
     QCOMPARE(QRect(widget->mapTo(window_.get(), QPoint(0, 0)), widget->size()), place);
     QVERIFY(widget->isVisible());
+    QString shown;
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        shown = label->text();
+    else if (auto *button = qobject_cast<QPushButton *>(widget))
+        shown = button->text();
+    else if (auto *box = qobject_cast<QLineEdit *>(widget))
+        shown = box->text();
+    else if (auto *box = qobject_cast<QPlainTextEdit *>(widget))
+        shown = box->toPlainText();
+    else if (auto *list = qobject_cast<QComboBox *>(widget))
+        shown = list->currentText();
+    QCOMPARE(shown, text);
     if (family.isEmpty())
         return;
 
-    const QFontInfo shown(widget->font());
-    QCOMPARE(shown.family(), family);
+    const QFontInfo rendered(widget->font());
+    QCOMPARE(rendered.family(), family);
     QCOMPARE(widget->font().pointSizeF(), points);
-    QCOMPARE(shown.bold(), bold);
-    QCOMPARE(shown.italic(), italic);
+    QCOMPARE(rendered.bold(), bold);
+    QCOMPARE(rendered.italic(), italic);
     // The colours its text is drawn in and on.
     const bool label = kind == QLatin1String("QLabel");
     const bool button = kind == QLatin1String("QComboBox") || kind == QLatin1String("QPushButton");
@@ -312,7 +327,7 @@ void Form1Test::controlsLook()
     const QPalette::ColorGroup group = widget->isEnabled() ? QPalette::Active : QPalette::Disabled;
     const QPalette desktop = QApplication::palette();
     QCOMPARE(widget->palette().color(group, textRole),
-             text.isValid() ? text : desktop.color(group, textRole));
+             colour.isValid() ? colour : desktop.color(group, textRole));
     QCOMPARE(widget->palette().color(group, fieldRole),
              background.isValid() ? background : desktop.color(group, fieldRole));
     if (alignment)
@@ -357,8 +372,11 @@ void checkOutline(const QImage &image, const QRect &rect, const QColor &line, co
 void Form1Test::drawnParts()
 {
     // Away from every text: the window's own picture and background, the
-    // year box's and the white panel's outlines and fill, and the beach.
-    child<QPushButton>("Command2")->setFocus();
+    // year box's and the white panel's outlines and fill, the frameless
+    // result lines, and the beach.
+    enterAll("1901", "02", "05", "8", "30");
+    QTest::keyClick(focus(), Qt::Key_Return);
+    QCOMPARE(focus(), child<QPushButton>("Command2"));
     settle();
     const QImage image = window_->grab().toImage();
     QCOMPARE(image.size(), QSize(436, 317));
@@ -374,6 +392,14 @@ void Form1Test::drawnParts()
     checkOutline(image, {8, 168, 273, 137}, black, white, yellow, "panel");
     for (const QPoint point : {QPoint(12, 172), QPoint(276, 300), QPoint(12, 300), QPoint(276, 172)})
         QCOMPARE(image.pixelColor(point), white);
+    for (const char *name : ResultBoxes) {
+        // Its edges, away from its text, on the panel's white.
+        auto *line = child<QWidget>(name);
+        const QRect box(line->mapTo(window_.get(), QPoint(0, 0)), line->size());
+        for (const QPoint point : {QPoint(box.left(), box.center().y()), QPoint(box.right(), box.center().y()),
+                                   QPoint(box.right() - 20, box.top()), QPoint(box.right() - 20, box.bottom())})
+            QVERIFY2(image.pixelColor(point) == white, name);
+    }
 
     // The 33 x 33 beach fills its 129 x 137 frame: the middle of each
     // picture pixel whose neighbours share its colour lands on that colour
@@ -426,6 +452,16 @@ void Form1Test::exitOutlineFollowsTheFocus()
     image = window_->grab().toImage();
     checkOutline(image, exit, black, black, yellow, "focused Exit");
     checkOutline(image, exit.adjusted(1, 1, -1, -1), black, {}, black, "focused Exit, second line");
+    // Inside the heavier line, the style's own face of a default button:
+    // not the flat fill.
+    int flat = 0, inside = 0;
+    for (int y = exit.top() + 2; y <= exit.bottom() - 2; ++y) {
+        for (const int x : {exit.left() + 2, exit.left() + 3, exit.right() - 2, exit.right() - 3}) {
+            ++inside;
+            flat += image.pixelColor(x, y) == face;
+        }
+    }
+    QVERIFY2(flat < inside / 2, qPrintable(QStringLiteral("%1 of %2 flat").arg(flat).arg(inside)));
 }
 
 void Form1Test::typedConversions_data()
