@@ -26,9 +26,11 @@ while [ ! -S "$runtime/wayland-check" ]; do
     sleep 0.1
 done
 
+# A Wayland session has a locale; without one, Qt 6.8 warns of that itself.
+locale=${LC_ALL:-${LANG:-C.UTF-8}}
 failed=0
 for program in "$@"; do
-    env -u DISPLAY WAYLAND_DISPLAY=wayland-check QT_QPA_PLATFORM=wayland \
+    env -u DISPLAY LANG="$locale" WAYLAND_DISPLAY=wayland-check QT_QPA_PLATFORM=wayland \
         timeout 3 "$program" >"$output" 2>&1
     status=$?
     if [ $status -ne 124 ]; then
