@@ -4,16 +4,21 @@
 
 #include "calendar/convert.h"
 #include "converter/flatstyle.h"
+#include "converter/notice.h"
 #include "converter/shape.h"
+#include "converter/textbox.h"
 
+#include <QAccessible>
+#include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 
@@ -119,19 +124,20 @@ void keepLightField(QWidget *widget)
     widget->setPalette(palette);
 }
 
-// A result line, read out by its name.
-QPlainTextEdit *resultBox(QWidget *parent, const char *name, const QRect &geometry,
-                          const char *accessibleName)
+// A result line: a box of text that cannot be changed, read out by its name.
+// Its text stands where a multi-line box would put it, four pixels in from
+// its top left corner.
+QLineEdit *resultBox(QWidget *parent, const char *name, const QRect &geometry,
+                     const char *accessibleName)
 {
-    auto *box = place(new QPlainTextEdit(parent), name, geometry);
+    auto *box = place(new QLineEdit(parent), name, geometry);
     box->setAccessibleName(QLatin1String(accessibleName));
     box->setReadOnly(true);
     box->setEnabled(false);
     box->setFocusPolicy(Qt::NoFocus);
-    box->setFrameShape(QFrame::NoFrame);
-    box->setLineWrapMode(QPlainTextEdit::NoWrap);
-    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setFrame(false);
+    box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    box->setTextMargins(2, 3, 0, 0);
     QPalette palette = box->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         palette.setColor(group, QPalette::Text, Blue);
@@ -174,7 +180,7 @@ QPushButton *button(QWidget *parent, const char *name, const QRect &geometry, co
 
 QLineEdit *textBox(QWidget *parent, const char *name, const QRect &geometry)
 {
-    auto *box = place(new QLineEdit(parent), name, geometry);
+    auto *box = place(new TextBox(parent), name, geometry);
     setTextColour(box, Blue);
     keepLightField(box);
     return box;
@@ -205,6 +211,9 @@ Form1::Form1(QWidget *parent)
     auto *beach = place(new QLabel(this), "Image2", twips(4320, 240, 1935, 2055));
     beach->setPixmap(QPixmap(beach_picture));
     beach->setScaledContents(true);
+    // Named for what it shows, as a sighted user sees it beside the inputs.
+    beach->setAccessibleName(
+        QStringLiteral("A beach: the sea, sand, a palm tree, the sun, clouds and birds"));
 
     QLabel *monthCaption = caption(this, "Label2", twips(360, 840, 1575, 375), "Calendar Month :");
     monthList_ = list(this, "C_month", twips(2160, 840, 1575, 315), 12);
@@ -223,7 +232,7 @@ Form1::Form1(QWidget *parent)
     minuteCaption->setBuddy(minuteBox_);
 
     // The white panel holds the four result lines, so that they are read
-    // out together; the lines themselves are made when first needed.
+    // out together.
     resultPanel_ = place(new Shape(Qt::white, this), "Shape1", twips(120, 2520, 4095, 2055));
     resultPanel_->setAccessibleName(QStringLiteral("Results"));
     // Its outline stays dark on the yellow window under a dark desktop palette.
@@ -231,6 +240,37 @@ Form1::Form1(QWidget *parent)
     outline.setColor(QPalette::WindowText,
                      resultPanel_->style()->standardPalette().color(QPalette::WindowText));
     resultPanel_->setPalette(outline);
+    // Beneath the lines, and as large as the panel, so that it comes first
+    // in the panel for a reader.
+    notice_ = new Notice(resultPanel_);
+    notice_->setObjectName(QStringLiteral("ResultsNotice"));
+    notice_->setGeometry(QRect(QPoint(0, 0), resultPanel_->size()));
+    {
+        const QFont italic = makeFont(QStringLiteral("Times New Roman"), 10.5, false, true);
+        const ApplicationFontAs ownFont(italic);
+        const QPoint panel = resultPanel_->pos();
+        const auto inPanel = [panel](const QRect &rect) { return rect.translated(-panel); };
+        resultLines_ = {
+            resultBox(resultPanel_, "L_hour", inPanel(twips(240, 2640, 3855, 375)), "Hour"),
+            resultBox(resultPanel_, "l_ngay", inPanel(twips(240, 3120, 3855, 375)), "Day"),
+            resultBox(resultPanel_, "l_month", inPanel(twips(240, 3600, 3855, 375)), "Month"),
+            resultBox(resultPanel_, "l_year", inPanel(twips(240, 4080, 3855, 375)), "Year"),
+        };
+        for (QLineEdit *line : resultLines_)
+            line->setFont(italic);
+    }
+
+    // The lines cannot be selected: Copy, on the panel's menu, or Ctrl+C
+    // where no selection of a box's own would be copied, takes all four.
+    copyAction_ = new QAction(QStringLiteral("&Copy"), this);
+    copyAction_->setObjectName(QStringLiteral("CopyResults"));
+    copyAction_->setShortcut(QKeySequence::Copy);
+    copyAction_->setShortcutContext(Qt::WindowShortcut);
+    copyAction_->setEnabled(false);
+    connect(copyAction_, &QAction::triggered, this, &Form1::copyResults);
+    addAction(copyAction_);
+    resultPanel_->addAction(copyAction_);
+    resultPanel_->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     okButton_ = button(this, "Command2", twips(4560, 2640, 1575, 375), "&OK");
     okButton_->setFont(arialBold);
@@ -248,7 +288,9 @@ Form1::Form1(QWidget *parent)
     yearBox_->setFocus();
 
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &Form1::focusMoved);
-    QAccessible::installActivationObserver(this);
+    for (QComboBox *list : {monthList_, dayList_}) {
+        connect(list, &QComboBox::currentIndexChanged, this, [this, list] { listChanged(list); });
+    }
     connect(okButton_, &QPushButton::clicked, this, &Form1::okPressed);
     connect(exitButton_, &QPushButton::clicked, this, &Form1::exitPressed);
 }
@@ -258,7 +300,6 @@ Form1::~Form1()
     // Closing in ~QWidget moves the focus once more, after this part of the
     // window is gone.
     disconnect(focusWatch_);
-    QAccessible::removeActivationObserver(this);
 }
 
 void Form1::paintEvent(QPaintEvent *)
@@ -266,35 +307,13 @@ void Form1::paintEvent(QPaintEvent *)
     QPainter(this).drawPixmap(0, 0, picture_);
 }
 
-void Form1::accessibilityActiveChanged(bool)
+// A screen reader names a list by its caption and tells its value as its
+// description.
+void Form1::listChanged(QComboBox *list)
 {
-    // A screen reader finds the whole window, the empty result lines
-    // included. They are made once the desktop's bridge to the readers has
-    // finished switching.
-    QMetaObject::invokeMethod(this, &Form1::makeResultLines, Qt::QueuedConnection);
-}
-
-// Empty, the result lines show nothing on their white panel, and their text
-// widgets are the largest part of the window: they are made when OK first
-// has lines for them, or when a screen reader starts listening.
-void Form1::makeResultLines()
-{
-    if (resultLines_[0])
-        return;
-    const QFont italic = makeFont(QStringLiteral("Times New Roman"), 10.5, false, true);
-    const ApplicationFontAs ownFont(italic);
-    const QPoint panel = resultPanel_->pos();
-    const auto inPanel = [panel](const QRect &rect) { return rect.translated(-panel); };
-    resultLines_ = {
-        resultBox(resultPanel_, "L_hour", inPanel(twips(240, 2640, 3855, 375)), "Hour"),
-        resultBox(resultPanel_, "l_ngay", inPanel(twips(240, 3120, 3855, 375)), "Day"),
-        resultBox(resultPanel_, "l_month", inPanel(twips(240, 3600, 3855, 375)), "Month"),
-        resultBox(resultPanel_, "l_year", inPanel(twips(240, 4080, 3855, 375)), "Year"),
-    };
-    for (QPlainTextEdit *line : resultLines_) {
-        line->setFont(italic);
-        line->show();
-    }
+    list->setAccessibleDescription(list->currentText());
+    // Its hidden list follows, and its current item is what a reader hears.
+    list->view()->setCurrentIndex(list->model()->index(list->currentIndex(), 0));
 }
 
 void Form1::focusMoved(QWidget *from, QWidget *to)
@@ -352,22 +371,34 @@ void Form1::okPressed()
         return;
     }
     const auto lines = calendar::convert(state_, yearBox_->text().toStdString());
-    makeResultLines();
-    // Written hour, day, month, year. A screen reader speaks a change of the
-    // focused control's description: OK, just pressed, tells what it brought.
+    // Written hour, day, month, year, and told to a screen reader at once.
     QStringList spoken;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const QString line = QString::fromStdString(lines[i]);
-        resultLines_[i]->setPlainText(line);
+        resultLines_[i]->setText(line);
         spoken << line.simplified();
     }
-    okButton_->setAccessibleDescription(spoken.join(QLatin1String(", ")));
+    notice_->tell(spoken.join(QLatin1String(", ")));
+    copyAction_->setEnabled(true);
 }
 
 void Form1::exitPressed()
 {
     close();
     QCoreApplication::quit();
+}
+
+// One line each, without the spaces that pad them in the window.
+void Form1::copyResults()
+{
+    QStringList copied;
+    for (const QLineEdit *line : resultLines_) {
+        QString text = line->text();
+        while (text.endsWith(QLatin1Char(' ')))
+            text.chop(1);
+        copied << text;
+    }
+    QGuiApplication::clipboard()->setText(copied.join(QLatin1Char('\n')));
 }
 
 void Form1::captureYear()

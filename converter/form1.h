@@ -4,15 +4,14 @@
 
 #include "calendar/converterstate.h"
 
-#include <QAccessible>
 #include <QPixmap>
 #include <QWidget>
 
 #include <array>
 
+class QAction;
 class QComboBox;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace converter {
@@ -20,7 +19,9 @@ namespace converter {
 // The converter window. Leaving the year box, the day list and the minute
 // box captures what they hold; OK shows the double-hour, day, solar month
 // and year of what the boxes show.
-class Form1 : public QWidget, private QAccessible::ActivationObserver
+class Notice;
+
+class Form1 : public QWidget
 {
     Q_OBJECT
 
@@ -36,13 +37,13 @@ protected:
 private:
     enum class Message { Date, Time };
 
-    void accessibilityActiveChanged(bool active) override;
-    void makeResultLines();
+    void listChanged(QComboBox *list);
     void focusMoved(QWidget *from, QWidget *to);
     void dayListLeft(QWidget *to);
     void minuteBoxLeft(QWidget *to);
     void okPressed();
     void exitPressed();
+    void copyResults();
 
     void captureYear();
     bool captureDate();
@@ -66,9 +67,11 @@ private:
     QPushButton *exitButton_;
 
     // Results in their panel: hour, day, month and year lines, top to
-    // bottom; made when first needed.
+    // bottom, and what a screen reader is told of them.
     QWidget *resultPanel_;
-    std::array<QPlainTextEdit *, 4> resultLines_{};
+    std::array<QLineEdit *, 4> resultLines_{};
+    Notice *notice_;
+    QAction *copyAction_;
 };
 
 } // namespace converter

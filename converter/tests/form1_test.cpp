@@ -3,12 +3,14 @@
 #include "converter/form1.h"
 
 #include <QAccessible>
+#include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
@@ -97,7 +99,13 @@ private slots:
     void inputsNamedByTheirCaptions();
     void resultsNamedAndToldAfterOk();
     void readingOrderTopToBottom();
-    void screenReaderAfterAWindowIsGone();
+    void resultsToldOnceEachOk();
+    void listsTellTheirValue();
+    void emptyTextBoxTakesTabFocusPlainly_data();
+    void emptyTextBoxTakesTabFocusPlainly();
+    void copyResults_data();
+    void copyResults();
+    void copyMenuOnThePanel();
     void inputsReadableOnADarkPalette();
 
 private:
@@ -135,24 +143,13 @@ private:
             typeAndTab(text);
     }
 
-    // What the result boxes show, hour to year; a box not made yet shows
-    // nothing.
+    // What the result boxes show, hour to year.
     QStringList lines()
     {
         QStringList shown;
-        for (const char *name : ResultBoxes) {
-            const auto *box = window_->findChild<QPlainTextEdit *>(QLatin1String(name));
-            shown << (box ? box->toPlainText() : QString());
-        }
+        for (const char *name : ResultBoxes)
+            shown << child<QLineEdit>(name)->text();
         return shown;
-    }
-
-    // A screen reader starting to listen, as the desktop's bridge tells it.
-    void screenReaderArrives()
-    {
-        QAccessible::setActive(true);
-        QTRY_VERIFY(window_->findChild<QPlainTextEdit *>(QStringLiteral("l_year")));
-        QAccessible::setActive(false);
     }
 
     // Runs the application's event loop until the program ends; false if it
@@ -256,23 +253,23 @@ void Form1Test::controlsLook_data()
                             << (caption ? topLeft : 0);
     };
     row("Label1", "QLabel", {24, 16, 105, 25}, "Calendar Year :", sans, 8.25, true, false, red, yellow);
-    row("C_Year", "QLineEdit", {144, 16, 105, 25}, "", sans, 8.25, true, false, blue, white);
+    row("C_Year", "converter::TextBox", {144, 16, 105, 25}, "", sans, 8.25, true, false, blue, white);
     row("Image2", "QLabel", {288, 16, 129, 137}, "", {}, 0, false, false, {}, {});
     row("Label2", "QLabel", {24, 56, 105, 25}, "Calendar Month :", sans, 8.25, true, false, red, yellow);
     row("C_month", "QComboBox", {144, 56, 105, 21}, "", sans, 8.25, true, false, blue, desktop);
     row("Label3", "QLabel", {24, 96, 105, 25}, "Calendar Date :", sans, 8.25, true, false, red, yellow);
     row("C_Date", "QComboBox", {144, 96, 105, 21}, "", sans, 8.25, true, false, blue, desktop);
     row("Label4", "QLabel", {24, 136, 49, 25}, "Hour:", sans, 8.25, true, false, red, yellow);
-    row("c_hour", "QLineEdit", {80, 136, 49, 21}, "", sans, 8.25, true, false, blue, white);
+    row("c_hour", "converter::TextBox", {80, 136, 49, 21}, "", sans, 8.25, true, false, blue, white);
     row("Label5", "QLabel", {144, 136, 49, 25}, "Minute:", sans, 8.25, true, false, red, yellow);
-    row("c_min", "QLineEdit", {200, 136, 49, 21}, "", sans, 8.25, true, false, blue, white);
+    row("c_min", "converter::TextBox", {200, 136, 49, 21}, "", sans, 8.25, true, false, blue, white);
     row("Shape1", "converter::Shape", {8, 168, 273, 137}, "", {}, 0, false, false, {}, {});
     row("Command2", "QPushButton", {304, 176, 105, 25}, "&OK", sans, 8.25, true, false, desktop, desktop);
     row("Command1", "QPushButton", {304, 224, 105, 41}, "&Exit", sans, 8.25, true, false, desktop, desktop);
-    row("L_hour", "QPlainTextEdit", {16, 176, 257, 25}, " Gio : Mau Thin  ", serif, 10.5, false, true, blue, white);
-    row("l_ngay", "QPlainTextEdit", {16, 208, 257, 25}, " Ngay : Giap Dan" + Pad, serif, 10.5, false, true, blue, white);
-    row("l_month", "QPlainTextEdit", {16, 240, 257, 25}, "Thang: Canh Dan" + Pad, serif, 10.5, false, true, blue, white);
-    row("l_year", "QPlainTextEdit", {16, 272, 257, 25}, "Nam  : Tan Suu", serif, 10.5, false, true, blue, white);
+    row("L_hour", "QLineEdit", {16, 176, 257, 25}, " Gio : Mau Thin  ", serif, 10.5, false, true, blue, white);
+    row("l_ngay", "QLineEdit", {16, 208, 257, 25}, " Ngay : Giap Dan" + Pad, serif, 10.5, false, true, blue, white);
+    row("l_month", "QLineEdit", {16, 240, 257, 25}, "Thang: Canh Dan" + Pad, serif, 10.5, false, true, blue, white);
+    row("l_year", "QLineEdit", {16, 272, 257, 25}, "Nam  : Tan Suu", serif, 10.5, false, true, blue, white);
 }
 
 void Form1Test::controlsLook()
@@ -306,8 +303,6 @@ void Form1Test::controlsLook()
         shown = button->text();
     else if (auto *box = qobject_cast<QLineEdit *>(widget))
         shown = box->text();
-    else if (auto *box = qobject_cast<QPlainTextEdit *>(widget))
-        shown = box->toPlainText();
     else if (auto *list = qobject_cast<QComboBox *>(widget))
         shown = list->currentText();
     QCOMPARE(shown, text);
@@ -514,7 +509,7 @@ void Form1Test::typedConversions()
     QCOMPARE(lines(), expected);
     QVERIFY(messages_->seen.empty());
     for (const char *name : ResultBoxes) {
-        auto *box = child<QPlainTextEdit>(name);
+        auto *box = child<QLineEdit>(name);
         QVERIFY(box->font().italic());
         QCOMPARE(box->font().pointSizeF(), 10.5);
         QVERIFY(!box->isEnabled());
@@ -854,9 +849,9 @@ void Form1Test::okBeforeTheFirstFrame()
     unseen.findChild<QLineEdit *>(QStringLiteral("c_hour"))->setText(QStringLiteral("8"));
     unseen.findChild<QLineEdit *>(QStringLiteral("c_min"))->setText(QStringLiteral("30"));
     unseen.findChild<QPushButton *>(QStringLiteral("Command2"))->click();
-    auto *year = unseen.findChild<QPlainTextEdit *>(QStringLiteral("l_year"));
+    auto *year = unseen.findChild<QLineEdit *>(QStringLiteral("l_year"));
     QVERIFY(year);
-    QCOMPARE(year->toPlainText(), QStringLiteral("Nam  : Tan Suu"));
+    QCOMPARE(year->text(), QStringLiteral("Nam  : Tan Suu"));
 }
 
 void Form1Test::applicationFontKept()
@@ -899,6 +894,10 @@ void Form1Test::inputsNamedByTheirCaptions()
         QVERIFY(!QAccessible::queryAccessibleInterface(child<QPushButton>(button))
                      ->text(QAccessible::Name)
                      .isEmpty());
+    QAccessibleInterface *beach = QAccessible::queryAccessibleInterface(child<QLabel>("Image2"));
+    QCOMPARE(beach->role(), QAccessible::Graphic);
+    QCOMPARE(beach->text(QAccessible::Name),
+             QStringLiteral("A beach: the sea, sand, a palm tree, the sun, clouds and birds"));
 }
 
 void Form1Test::resultsNamedAndToldAfterOk()
@@ -910,21 +909,27 @@ void Form1Test::resultsNamedAndToldAfterOk()
     const QStringList shown = lines();
     for (std::size_t i = 0; i < std::size(results); ++i) {
         QAccessibleInterface *box =
-            QAccessible::queryAccessibleInterface(child<QPlainTextEdit>(results[i].first));
+            QAccessible::queryAccessibleInterface(child<QLineEdit>(results[i].first));
         QCOMPARE(box->text(QAccessible::Name), QLatin1String(results[i].second));
         // Read as text that cannot be changed.
         QVERIFY(box->state().readOnly);
-        QVERIFY(!box->state().editable);
         QAccessibleTextInterface *text = box->textInterface();
         QVERIFY(text);
         QCOMPARE(text->text(0, text->characterCount()), shown[static_cast<int>(i)]);
     }
     QCOMPARE(QAccessible::queryAccessibleInterface(child<QWidget>("Shape1"))->text(QAccessible::Name),
              QStringLiteral("Results"));
-    // The button just pressed tells what it brought.
-    QCOMPARE(QAccessible::queryAccessibleInterface(child<QPushButton>("Command2"))
-                 ->text(QAccessible::Description),
+    // A notification tells them, shown with them; OK itself carries
+    // nothing that a later change of the boxes would leave stale.
+    QAccessibleInterface *notice =
+        QAccessible::queryAccessibleInterface(child<QWidget>("ResultsNotice"));
+    QCOMPARE(notice->role(), QAccessible::Notification);
+    QVERIFY(!notice->state().invisible);
+    QCOMPARE(notice->text(QAccessible::Name),
              QStringLiteral("Gio : Mau Thin, Ngay : Giap Dan, Thang: Canh Dan, Nam : Tan Suu"));
+    QVERIFY(QAccessible::queryAccessibleInterface(child<QPushButton>("Command2"))
+                ->text(QAccessible::Description)
+                .isEmpty());
 }
 
 void Form1Test::readingOrderTopToBottom()
@@ -945,22 +950,176 @@ void Form1Test::readingOrderTopToBottom()
         }
         return names;
     };
-    screenReaderArrives();
     QCOMPARE(readingOrder(window_.get()),
              QStringList({"Label1", "C_Year", "Image2", "Label2", "C_month", "Label3", "C_Date",
                           "Label4", "c_hour", "Label5", "c_min", "Shape1", "Command2", "Command1"}));
     QCOMPARE(readingOrder(child<QWidget>("Shape1")),
-             QStringList({"L_hour", "l_ngay", "l_month", "l_year"}));
+             QStringList({"ResultsNotice", "L_hour", "l_ngay", "l_month", "l_year"}));
 }
 
-void Form1Test::screenReaderAfterAWindowIsGone()
+namespace {
+
+// Counts the times a widget comes into view: a screen reader is told of
+// each (offscreen, Qt's bridge to the readers is not there to watch).
+class ShowCounter : public QObject
 {
-    // A reader arriving later reaches only the windows still open.
+public:
+    explicit ShowCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
     {
-        const Form1 gone;
+        if (event->type() == QEvent::Show)
+            ++shows;
+        return false;
     }
-    screenReaderArrives();
-    QCOMPARE(lines(), QStringList(4, QString()));
+};
+
+} // namespace
+
+void Form1Test::resultsToldOnceEachOk()
+{
+    // Each OK shows the notification anew with its lines, by Enter, Space,
+    // a click or Alt+O; nothing is told before the first.
+    auto *notice = child<QWidget>("ResultsNotice");
+    const ShowCounter counter(notice);
+    enterAll("1901", "02", "05", "8", "30");
+    QCOMPARE(counter.shows, 0);
+    QVERIFY(!notice->isVisible());
+    auto *ok = child<QPushButton>("Command2");
+    const std::function<void()> presses[] = {
+        [&] { QTest::keyClick(ok, Qt::Key_Return); },
+        [&] { QTest::keyClick(ok, Qt::Key_Space); },
+        [&] { QTest::mouseClick(ok, Qt::LeftButton); },
+        [&] { QTest::keyClick(child<QLineEdit>("C_Year"), Qt::Key_O, Qt::AltModifier); },
+    };
+    int told = 0;
+    for (const auto &press : presses) {
+        child<QLineEdit>("l_year")->clear();
+        press();
+        QTRY_COMPARE(lines().at(3), QStringLiteral("Nam  : Tan Suu"));
+        QCOMPARE(counter.shows, ++told);
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->accessibleName(),
+                 QStringLiteral("Gio : Mau Thin, Ngay : Giap Dan, Thang: Canh Dan, Nam : Tan Suu"));
+    }
+    // Drawn nowhere: the window looks the same with it shown.
+    QCOMPARE(notice->geometry(), QRect(QPoint(0, 0), child<QWidget>("Shape1")->size()));
+    QVERIFY(notice->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QVERIFY(!notice->autoFillBackground());
+}
+
+void Form1Test::listsTellTheirValue()
+{
+    // A list's value is its description; its hidden list follows it, so
+    // that a reader, which hears the current item of that list, hears a
+    // value chosen with the list closed.
+    typeAndTab(QStringLiteral("1901"));
+    auto *months = child<QComboBox>("C_month");
+    QCOMPARE(focus(), months);
+    for (const char *expected : {"01", "02"}) {
+        QTest::keyClick(months, Qt::Key_Down);
+        QCOMPARE(months->currentText(), QLatin1String(expected));
+        QCOMPARE(QAccessible::queryAccessibleInterface(months)->text(QAccessible::Description),
+                 QLatin1String(expected));
+        QCOMPARE(months->view()->currentIndex().row(), months->currentIndex());
+    }
+}
+
+void Form1Test::emptyTextBoxTakesTabFocusPlainly_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("selected"); // all of it, once the Tab arrives
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("holding text") << "21" << true;
+}
+
+void Form1Test::emptyTextBoxTakesTabFocusPlainly()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, selected);
+
+    // Reached by Tab, a box holding text selects it; an empty one moves
+    // neither its selection nor its caret, which a reader would otherwise
+    // hear of before the focus itself.
+    typeAndTab(QStringLiteral("1901"));
+    typeAndTab(QStringLiteral("02"));
+    auto *hour = child<QLineEdit>("c_hour");
+    hour->setText(text);
+    int moves = 0;
+    connect(hour, &QLineEdit::selectionChanged, hour, [&moves] { ++moves; });
+    connect(hour, &QLineEdit::cursorPositionChanged, hour, [&moves] { ++moves; });
+    QTest::keyClicks(focus(), QStringLiteral("05"));
+    tab();
+    QCOMPARE(focus(), hour);
+    QCOMPARE(hour->hasSelectedText(), selected);
+    QCOMPARE(moves > 0, selected);
+    QTest::keyClicks(hour, QStringLiteral("8"));
+    QCOMPARE(hour->text(), QStringLiteral("8")); // typed over what was there
+}
+
+void Form1Test::copyResults_data()
+{
+    QTest::addColumn<QString>("focusOn");
+    QTest::addColumn<QString>("selection"); // of that box, before Ctrl+C
+    QTest::addColumn<bool>("results");      // whether Ctrl+C copies them
+
+    QTest::newRow("OK") << "Command2" << "" << true;
+    QTest::newRow("Exit") << "Command1" << "" << true;
+    QTest::newRow("month list") << "C_month" << "" << true;
+    QTest::newRow("day list") << "C_Date" << "" << true;
+    QTest::newRow("year box with its text selected") << "C_Year" << "1901" << false;
+}
+
+void Form1Test::copyResults()
+{
+    QFETCH(QString, focusOn);
+    QFETCH(QString, selection);
+    QFETCH(bool, results);
+
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("before"));
+    // Before the first conversion there is nothing to copy.
+    child<QPushButton>("Command2")->setFocus();
+    QTest::keyClick(focus(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), QStringLiteral("before"));
+
+    child<QLineEdit>("C_Year")->setFocus();
+    enterAll("1901", "02", "05", "8", "30");
+    QTest::keyClick(focus(), Qt::Key_Return);
+    auto *target = child<QWidget>(focusOn.toLatin1().constData());
+    target->setFocus();
+    if (auto *box = qobject_cast<QLineEdit *>(target))
+        box->selectAll();
+    settle();
+    QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), results ? QStringLiteral(" Gio : Mau Thin\n Ngay : Giap Dan\n"
+                                                         "Thang: Canh Dan\nNam  : Tan Suu")
+                                        : selection);
+}
+
+void Form1Test::copyMenuOnThePanel()
+{
+    // The panel's menu, reached through a line or the panel itself.
+    auto *panel = child<QWidget>("Shape1");
+    QCOMPARE(panel->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QCOMPARE(panel->actions().size(), 1);
+    QAction *copy = panel->actions().at(0);
+    QCOMPARE(copy->text(), QStringLiteral("&Copy"));
+    QVERIFY(!copy->isEnabled());
+
+    enterAll("1901", "02", "05", "8", "30");
+    QTest::keyClick(focus(), Qt::Key_Return);
+    QVERIFY(copy->isEnabled());
+    copy->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text().split(QLatin1Char('\n')).at(2),
+             QStringLiteral("Thang: Canh Dan"));
+    // A click on a disabled line reaches the panel underneath.
+    auto *line = child<QLineEdit>("l_month");
+    QCOMPARE(panel->childAt(line->geometry().center()), line);
+    QVERIFY(!line->isEnabled());
+    QVERIFY(line->contextMenuPolicy() != Qt::PreventContextMenu);
 }
 
 namespace {

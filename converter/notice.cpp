@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 The cyclecal developers
+// SPDX-License-Identifier: MIT
+#include "converter/notice.h"
+
+#include <QAccessibleWidget>
+
+namespace converter {
+
+namespace {
+
+QAccessibleInterface *noticeInterface(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("converter::Notice") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
+    return nullptr;
+}
+
+} // namespace
+
+Notice::Notice(QWidget *parent)
+    : QWidget(parent)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(noticeInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+void Notice::tell(const QString &text)
+{
+    // A reader speaks a notification as it comes into view.
+    hide();
+    setAccessibleName(text);
+    show();
+}
+
+} // namespace converter

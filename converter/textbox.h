@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The cyclecal developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QLineEdit>
+
+namespace converter {
+
+// An input box. Reached by Tab, it selects what it holds, so that typing
+// replaces it; an empty one has nothing to select and takes the focus as a
+// click would, so that a screen reader hears the focus arrive before the
+// caret moves.
+class TextBox : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+};
+
+} // namespace converter

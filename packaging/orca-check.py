@@ -1,0 +1,283 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The cyclecal developers
+# SPDX-License-Identifier: MIT
+"""What a blind user hears: both programs driven by keys under the Orca
+screen reader, headless.
+
+    python3 packaging/orca-check.py STEMCONV CYCLECAL
+
+Starts Xvfb, a session bus of its own, openbox, the accessibility bus,
+speech-dispatcher (espeak-ng, into an ALSA null device) and Orca with a
+debug log (kept as $ORCA_CHECK_LOG when that is set), then each program. Every step presses keys with xdotool and
+takes what Orca said until it fell quiet: the lines of its log that start
+"SPEECH OUTPUT:". Prints the transcript, and fails when a step does not say
+what it must, says what it must not (a result of an earlier conversion),
+or stemconv writes to standard error (but for Qt's own notes on how
+long the reader took to answer a key).
+"""
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+MARKER = "CYCLECAL_ORCA_CHECK_BUS"
+PACKAGES = ["orca", "speech-dispatcher", "speech-dispatcher-espeak-ng", "espeak-ng", "at-spi2-core",
+            "python3-pyatspi", "dbus-x11", "xvfb", "x11-utils", "openbox", "xdotool",
+            "libglib2.0-bin"]
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    if os.environ.get(MARKER) != "1":
+        here = os.path.dirname(os.path.abspath(__file__))
+        subprocess.run(["sh", os.path.join(here, "..", "tools", "install-packages")] + PACKAGES,
+                       check=True)
+        # A session bus of its own, which ends with this run.
+        env = dict(os.environ, **{MARKER: "1"})
+        os.execvpe("dbus-run-session", ["dbus-run-session", "--", sys.executable] + sys.argv, env)
+    stemconv, cyclecal = (os.path.abspath(p) for p in sys.argv[1:])
+    with Desktop() as desktop:
+        failures = converter_steps(desktop, stemconv) + butterfly_steps(desktop, cyclecal)
+    if failures:
+        print("\n".join("FAIL: " + f for f in failures), file=sys.stderr)
+        sys.exit(1)
+    print("Orca spoke every step as expected")
+
+
+class Desktop:
+    """Xvfb, openbox, the accessibility bus, speech and Orca, in a home of
+    their own."""
+
+    def __enter__(self):
+        self.home = tempfile.mkdtemp(prefix="orca-check.")
+        self.processes = []
+        env = os.environ.copy()
+        for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE"):
+            env.pop(name, None)
+        runtime = os.path.join(self.home, "runtime")
+        os.mkdir(runtime, 0o700)
+        env.update(HOME=self.home, XDG_RUNTIME_DIR=runtime,
+                   XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
+                   XDG_DATA_HOME=os.path.join(self.home, ".local/share"),
+                   XDG_CACHE_HOME=os.path.join(self.home, ".cache"),
+                   LANG="C.UTF-8", NO_AT_BRIDGE="0", GTK_MODULES="gail:atk-bridge")
+        self.env = env
+        with open(os.path.join(self.home, ".asoundrc"), "w") as f:
+            f.write("pcm.!default { type null }\nctl.!default { type hw card 0 }\n")
+        speechd = os.path.join(env["XDG_CONFIG_HOME"], "speech-dispatcher")
+        os.makedirs(os.path.join(speechd, "modules"))
+        with open(os.path.join(speechd, "speechd.conf"), "w") as f:
+            f.write('AudioOutputMethod "alsa"\n'
+                    'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n'
+                    'DefaultModule espeak-ng\n'
+                    'DisableAutoSpawn\n')
+
+        display = self.free_display()
+        env["DISPLAY"] = display
+        self.start(["Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"])
+        self.wait_for(lambda: subprocess.run(["xdpyinfo"], env=env, capture_output=True).returncode == 0,
+                      "Xvfb")
+        self.start(["openbox"])
+        self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        subprocess.run(["gsettings", "set", "org.gnome.desktop.interface", "toolkit-accessibility",
+                        "true"], env=env, capture_output=True)
+        self.start(["speech-dispatcher", "--run-single", "--timeout", "0"])
+
+        # Orca's log, written a line at a time so that each step reads all of
+        # what was said before it.
+        self.log = os.path.join(self.home, "orca.log")
+        # Orca logs everything it does; what it says is logged at its
+        # information level, and all the rest slows it down.
+        launcher = ("import builtins, runpy, sys\n"
+                    "_open = builtins.open\n"
+                    "def line_buffered(file, mode='r', *args, **kwargs):\n"
+                    "    if file == sys.argv[2] and 'w' in mode:\n"
+                    "        import orca.debug\n"
+                    "        orca.debug.debugLevel = orca.debug.LEVEL_INFO\n"
+                    "        return _open(file, mode, 1)\n"
+                    "    return _open(file, mode, *args, **kwargs)\n"
+                    "builtins.open = line_buffered\n"
+                    "runpy.run_path('/usr/bin/orca', run_name='__main__')\n")
+        orca = shutil.which("orca")
+        with open(orca) as f:
+            python = f.readline()[2:].strip()  # Orca's own, which has its modules
+        self.start([python, "-c", launcher.replace("/usr/bin/orca", orca), "--debug-file", self.log,
+                    "--replace"])
+        self.wait_for(lambda: "Screen reader on" in self.read_log(), "Orca", seconds=60)
+        self.settle()
+        return self
+
+    def __exit__(self, *exc):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+        if os.environ.get("ORCA_CHECK_LOG"):
+            shutil.copy(self.log, os.environ["ORCA_CHECK_LOG"])
+        shutil.rmtree(self.home, ignore_errors=True)
+
+    @staticmethod
+    def free_display():
+        for number in range(90, 200):
+            if not os.path.exists("/tmp/.X11-unix/X%d" % number) and \
+               not os.path.exists("/tmp/.X%d-lock" % number):
+                return ":%d" % number
+        sys.exit("no free X display")
+
+    def start(self, command):
+        process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        self.processes.append(process)
+        return process
+
+    @staticmethod
+    def wait_for(condition, what, seconds=20):
+        deadline = time.monotonic() + seconds
+        while not condition():
+            if time.monotonic() > deadline:
+                sys.exit("%s did not start" % what)
+            time.sleep(0.2)
+
+    def read_log(self):
+        try:
+            with open(self.log, errors="replace") as f:
+                return f.read()
+        except FileNotFoundError:
+            return ""
+
+    def speech(self):
+        # SPEECH OUTPUT: 'text' and, for most, the voice it is spoken in.
+        return re.findall(r"SPEECH OUTPUT: '(.*?)'(?: ?[\[{].*)?$", self.read_log(), re.MULTILINE)
+
+    def settle(self, quiet=1.5, longest=8.0):
+        """Waits until Orca has said nothing new for `quiet` seconds; returns
+        what it said meanwhile."""
+        said = len(self.speech())
+        start = last = time.monotonic()
+        while time.monotonic() - last < quiet and time.monotonic() - start < longest:
+            time.sleep(0.1)
+            now = len(self.speech())
+            if now != said:
+                said, last = now, time.monotonic()
+        return said
+
+    def program(self, path, stderr):
+        env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        process = subprocess.Popen([path], env=env, stdout=subprocess.DEVNULL, stderr=stderr)
+        self.processes.append(process)
+        return process
+
+    def keys(self, *keys):
+        for key in keys:
+            if key.startswith("type:"):
+                subprocess.run(["xdotool", "type", "--delay", "120", key[5:]], env=self.env, check=True)
+            else:
+                subprocess.run(["xdotool", "key", key], env=self.env, check=True)
+            time.sleep(0.15)
+
+
+class Transcript:
+    def __init__(self, desktop, program):
+        self.desktop = desktop
+        self.program = program
+        self.failures = []
+        self.heard = len(desktop.speech())
+
+    def step(self, name, keys, must=(), must_not=(), once=()):
+        """Presses `keys`, then checks what Orca said: every text of `must`,
+        each of `once` exactly once, none of `must_not`."""
+        self.desktop.keys(*keys)
+        self.desktop.settle()
+        speech = self.desktop.speech()
+        said = speech[self.heard:]
+        self.heard = len(speech)
+        print("%-40s %s" % (name + ":", " | ".join(said) if said else "(nothing)"))
+        text = "\n".join(said)
+        flat = re.sub(r"\s+", " ", text)
+        for expected in must:
+            if expected not in flat:
+                self.failures.append("%s, %s: did not say %r" % (self.program, name, expected))
+        for expected in once:
+            if flat.count(expected) != 1:
+                self.failures.append("%s, %s: said %r %d times, not once"
+                                     % (self.program, name, expected, flat.count(expected)))
+        for unexpected in must_not:
+            if unexpected in flat:
+                self.failures.append("%s, %s: said %r" % (self.program, name, unexpected))
+
+
+QT_KEY_TIMING = ("QSpiApplication::keyEventError ",
+                 "QSpiApplication::notifyKeyboardListenerCallback with no queued key called")
+RESULTS_1901 = ["Gio : Mau Thin", "Ngay : Giap Dan", "Thang: Canh Dan", "Nam : Tan Suu"]
+RESULTS_2024 = ["Gio : Mau Thin", "Ngay : Ky Hoi", "Thang: Binh Dan", "Nam : Giap Thin"]
+
+
+def converter_steps(desktop, stemconv):
+    print("== stemconv")
+    errors = tempfile.TemporaryFile()
+    process = desktop.program(stemconv, errors)
+    t = Transcript(desktop, "stemconv")
+    t.step("window opens", [], must=["Convert To Lunar Calendar By Can & Chi", "Calendar Year :"])
+    t.step("year 1901, Tab to the month list", ["type:1901", "Tab"],
+           must=["Calendar Month :", "combo box"])
+    t.step("Down Down (02)", ["Down", "Down"], must=["02"])
+    t.step("Tab to the day list, 0 5", ["Tab", "0", "5"], must=["Calendar Date :", "05"])
+    t.step("Tab to the empty hour box", ["Tab"], must=["Hour:", "text"])
+    t.step("8, Tab to the empty minute box", ["8", "Tab"], must=["Minute:", "text"])
+    t.step("30, Tab (focus to OK)", ["3", "0", "Tab"], must=["OK", "push button"])
+    t.step("Return on OK", ["Return"], once=RESULTS_1901)
+    # Flat review from OK's line down, line by line, and back out.
+    t.step("flat review of the lines", ["KP_Subtract", "KP_Up", "KP_Page_Up", "KP_Page_Up",
+                                        "KP_Page_Up", "KP_Page_Up", "KP_Subtract"], must=RESULTS_1901)
+    t.step("Tab Tab to the year box", ["Tab", "Tab"], must=["Calendar Year :"])
+    t.step("2024, Alt+O", ["type:2024", "alt+o"], once=RESULTS_2024, must_not=["Tan Suu"])
+    # Alt+O leaves the focus where it was. The lines on show are 2024's, and
+    # the year box comes to say otherwise.
+    t.step("Ctrl+A, 1901 in the year box", ["ctrl+a", "type:1901"], must_not=RESULTS_2024)
+    t.step("Shift+Tab Shift+Tab back onto OK", ["shift+Tab", "shift+Tab"], must=["OK", "push button"],
+           must_not=RESULTS_1901 + RESULTS_2024)
+    t.step("Space on OK", ["space"], once=RESULTS_1901)
+    t.step("Tab x4 to the day list, 3 0 (02/30)", ["Tab", "Tab", "Tab", "Tab", "3", "0"],
+           must=["Calendar Date :", "30"])
+    t.step("Tab from a day list holding 02/30", ["Tab"], must=["Wrong Date", "Date is not correct"])
+    t.step("Return closes the message", ["Return"], must=["Calendar Date :"])
+    t.step("Alt+E", ["alt+e"])
+    try:
+        process.wait(10)
+    except subprocess.TimeoutExpired:
+        t.failures.append("stemconv did not end on Alt+E")
+    errors.seek(0)
+    # Qt's bridge gives the reader 100 ms to answer each key, then says so
+    # and hands the key on itself: the reader's timing, not the program's.
+    warnings = "\n".join(line for line in errors.read().decode(errors="replace").splitlines()
+                         if line.strip() and not line.startswith(QT_KEY_TIMING))
+    if warnings:
+        t.failures.append("stemconv wrote to standard error:\n" + warnings)
+    return t.failures
+
+
+def butterfly_steps(desktop, cyclecal):
+    print("== cyclecal")
+    process = desktop.program(cyclecal, subprocess.DEVNULL)
+    t = Transcript(desktop, "cyclecal")
+    t.step("window opens", [], must=["Butterfly", "Exit", "push button"])
+    time.sleep(3)  # six steps of the butterfly
+    t.step("while the butterfly moves", [], must_not=["Butterfly", "image", "Exit"])
+    t.step("Return on Exit", ["Return"])
+    try:
+        process.wait(10)
+    except subprocess.TimeoutExpired:
+        t.failures.append("cyclecal did not end on Return")
+    return t.failures
+
+
+if __name__ == "__main__":
+    main()
