@@ -245,20 +245,6 @@ Form1::Form1(QWidget *parent)
     notice_ = new Notice(resultPanel_);
     notice_->setObjectName(QStringLiteral("ResultsNotice"));
     notice_->setGeometry(QRect(QPoint(0, 0), resultPanel_->size()));
-    {
-        const QFont italic = makeFont(QStringLiteral("Times New Roman"), 10.5, false, true);
-        const ApplicationFontAs ownFont(italic);
-        const QPoint panel = resultPanel_->pos();
-        const auto inPanel = [panel](const QRect &rect) { return rect.translated(-panel); };
-        resultLines_ = {
-            resultBox(resultPanel_, "L_hour", inPanel(twips(240, 2640, 3855, 375)), "Hour"),
-            resultBox(resultPanel_, "l_ngay", inPanel(twips(240, 3120, 3855, 375)), "Day"),
-            resultBox(resultPanel_, "l_month", inPanel(twips(240, 3600, 3855, 375)), "Month"),
-            resultBox(resultPanel_, "l_year", inPanel(twips(240, 4080, 3855, 375)), "Year"),
-        };
-        for (QLineEdit *line : resultLines_)
-            line->setFont(italic);
-    }
 
     // The lines cannot be selected: Copy, on the panel's menu, or Ctrl+C
     // where no selection of a box's own would be copied, takes all four.
@@ -288,6 +274,7 @@ Form1::Form1(QWidget *parent)
     yearBox_->setFocus();
 
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &Form1::focusMoved);
+    QAccessible::installActivationObserver(this);
     for (QComboBox *list : {monthList_, dayList_}) {
         connect(list, &QComboBox::currentIndexChanged, this, [this, list] { listChanged(list); });
     }
@@ -300,11 +287,44 @@ Form1::~Form1()
     // Closing in ~QWidget moves the focus once more, after this part of the
     // window is gone.
     disconnect(focusWatch_);
+    QAccessible::removeActivationObserver(this);
 }
 
 void Form1::paintEvent(QPaintEvent *)
 {
     QPainter(this).drawPixmap(0, 0, picture_);
+}
+
+void Form1::accessibilityActiveChanged(bool)
+{
+    // A screen reader finds the whole window, the empty result lines
+    // included. They are made once the desktop's bridge to the readers has
+    // finished switching.
+    QMetaObject::invokeMethod(this, &Form1::makeResultLines, Qt::QueuedConnection);
+}
+
+// Empty, the result lines show nothing on their white panel, and making
+// them, in a face of their own, is the largest part of the window's start:
+// they are made when OK first has lines for them, or when a screen reader
+// starts listening.
+void Form1::makeResultLines()
+{
+    if (resultLines_[0])
+        return;
+    const QFont italic = makeFont(QStringLiteral("Times New Roman"), 10.5, false, true);
+    const ApplicationFontAs ownFont(italic);
+    const QPoint panel = resultPanel_->pos();
+    const auto inPanel = [panel](const QRect &rect) { return rect.translated(-panel); };
+    resultLines_ = {
+        resultBox(resultPanel_, "L_hour", inPanel(twips(240, 2640, 3855, 375)), "Hour"),
+        resultBox(resultPanel_, "l_ngay", inPanel(twips(240, 3120, 3855, 375)), "Day"),
+        resultBox(resultPanel_, "l_month", inPanel(twips(240, 3600, 3855, 375)), "Month"),
+        resultBox(resultPanel_, "l_year", inPanel(twips(240, 4080, 3855, 375)), "Year"),
+    };
+    for (QLineEdit *line : resultLines_) {
+        line->setFont(italic);
+        line->show();
+    }
 }
 
 // A screen reader names a list by its caption and tells its value as its
@@ -371,6 +391,7 @@ void Form1::okPressed()
         return;
     }
     const auto lines = calendar::convert(state_, yearBox_->text().toStdString());
+    makeResultLines();
     // Written hour, day, month, year, and told to a screen reader at once.
     QStringList spoken;
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -4,6 +4,7 @@
 
 #include "calendar/converterstate.h"
 
+#include <QAccessible>
 #include <QPixmap>
 #include <QWidget>
 
@@ -21,7 +22,7 @@ namespace converter {
 // and year of what the boxes show.
 class Notice;
 
-class Form1 : public QWidget
+class Form1 : public QWidget, private QAccessible::ActivationObserver
 {
     Q_OBJECT
 
@@ -37,6 +38,8 @@ protected:
 private:
     enum class Message { Date, Time };
 
+    void accessibilityActiveChanged(bool active) override;
+    void makeResultLines();
     void listChanged(QComboBox *list);
     void focusMoved(QWidget *from, QWidget *to);
     void dayListLeft(QWidget *to);
@@ -67,7 +70,8 @@ private:
     QPushButton *exitButton_;
 
     // Results in their panel: hour, day, month and year lines, top to
-    // bottom, and what a screen reader is told of them.
+    // bottom, made when first needed; and what a screen reader is told of
+    // them.
     QWidget *resultPanel_;
     std::array<QLineEdit *, 4> resultLines_{};
     Notice *notice_;

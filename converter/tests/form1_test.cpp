@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -99,6 +100,7 @@ private slots:
     void inputsNamedByTheirCaptions();
     void resultsNamedAndToldAfterOk();
     void readingOrderTopToBottom();
+    void screenReaderAfterAWindowIsGone();
     void resultsToldOnceEachOk();
     void listsTellTheirValue();
     void emptyTextBoxTakesTabFocusPlainly_data();
@@ -143,13 +145,24 @@ private:
             typeAndTab(text);
     }
 
-    // What the result boxes show, hour to year.
+    // What the result boxes show, hour to year; a box not made yet shows
+    // nothing.
     QStringList lines()
     {
         QStringList shown;
-        for (const char *name : ResultBoxes)
-            shown << child<QLineEdit>(name)->text();
+        for (const char *name : ResultBoxes) {
+            const auto *box = window_->findChild<QLineEdit *>(QLatin1String(name));
+            shown << (box ? box->text() : QString());
+        }
         return shown;
+    }
+
+    // A screen reader starting to listen, as the desktop's bridge tells it.
+    void screenReaderArrives()
+    {
+        QAccessible::setActive(true);
+        QTRY_VERIFY(window_->findChild<QLineEdit *>(QStringLiteral("l_year")));
+        QAccessible::setActive(false);
     }
 
     // Runs the application's event loop until the program ends; false if it
@@ -950,11 +963,22 @@ void Form1Test::readingOrderTopToBottom()
         }
         return names;
     };
+    screenReaderArrives();
     QCOMPARE(readingOrder(window_.get()),
              QStringList({"Label1", "C_Year", "Image2", "Label2", "C_month", "Label3", "C_Date",
                           "Label4", "c_hour", "Label5", "c_min", "Shape1", "Command2", "Command1"}));
     QCOMPARE(readingOrder(child<QWidget>("Shape1")),
              QStringList({"ResultsNotice", "L_hour", "l_ngay", "l_month", "l_year"}));
+}
+
+void Form1Test::screenReaderAfterAWindowIsGone()
+{
+    // A reader arriving later reaches only the windows still open.
+    {
+        const Form1 gone;
+    }
+    screenReaderArrives();
+    QCOMPARE(lines(), QStringList(4, QString()));
 }
 
 namespace {
@@ -996,7 +1020,8 @@ void Form1Test::resultsToldOnceEachOk()
     };
     int told = 0;
     for (const auto &press : presses) {
-        child<QLineEdit>("l_year")->clear();
+        if (auto *year = window_->findChild<QLineEdit *>(QStringLiteral("l_year")))
+            year->clear();
         press();
         QTRY_COMPARE(lines().at(3), QStringLiteral("Nam  : Tan Suu"));
         QCOMPARE(counter.shows, ++told);
@@ -1115,11 +1140,22 @@ void Form1Test::copyMenuOnThePanel()
     copy->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text().split(QLatin1Char('\n')).at(2),
              QStringLiteral("Thang: Canh Dan"));
-    // A click on a disabled line reaches the panel underneath.
+    // A right click on a line, which is disabled, opens the panel's menu.
     auto *line = child<QLineEdit>("l_month");
-    QCOMPARE(panel->childAt(line->geometry().center()), line);
     QVERIFY(!line->isEnabled());
-    QVERIFY(line->contextMenuPolicy() != Qt::PreventContextMenu);
+    QStringList shown;
+    QObject owner; // its timer ends with this test
+    QTimer::singleShot(100, &owner, [&shown] {
+        if (QWidget *menu = QApplication::activePopupWidget()) {
+            for (const QAction *action : menu->actions())
+                shown << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (off)"));
+            menu->close();
+        }
+    });
+    QContextMenuEvent click(QContextMenuEvent::Mouse, line->rect().center(),
+                            line->mapToGlobal(line->rect().center()));
+    QApplication::sendEvent(line, &click);
+    QTRY_COMPARE(shown, QStringList{QStringLiteral("&Copy")});
 }
 
 namespace {
