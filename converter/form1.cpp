@@ -8,8 +8,8 @@
 #include "converter/shape.h"
 #include "converter/textbox.h"
 
-#include <QAccessible>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -232,7 +232,7 @@ Form1::Form1(QWidget *parent)
     minuteCaption->setBuddy(minuteBox_);
 
     // The white panel holds the four result lines, so that they are read
-    // out together.
+    // out together; the lines themselves are made when first needed.
     resultPanel_ = place(new Shape(Qt::white, this), "Shape1", twips(120, 2520, 4095, 2055));
     resultPanel_->setAccessibleName(QStringLiteral("Results"));
     // Its outline stays dark on the yellow window under a dark desktop palette.

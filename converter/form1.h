@@ -17,11 +17,11 @@ class QPushButton;
 
 namespace converter {
 
+class Notice;
+
 // The converter window. Leaving the year box, the day list and the minute
 // box captures what they hold; OK shows the double-hour, day, solar month
 // and year of what the boxes show.
-class Notice;
-
 class Form1 : public QWidget, private QAccessible::ActivationObserver
 {
     Q_OBJECT

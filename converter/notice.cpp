@@ -25,7 +25,6 @@ Notice::Notice(QWidget *parent)
         return true;
     }();
     Q_UNUSED(installed);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
 }
 

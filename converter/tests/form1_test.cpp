@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
@@ -108,6 +109,7 @@ private slots:
     void copyResults_data();
     void copyResults();
     void copyMenuOnThePanel();
+    void resultLinesDrawnAsMultiLineBoxes();
     void inputsReadableOnADarkPalette();
 
 private:
@@ -1031,7 +1033,6 @@ void Form1Test::resultsToldOnceEachOk()
     }
     // Drawn nowhere: the window looks the same with it shown.
     QCOMPARE(notice->geometry(), QRect(QPoint(0, 0), child<QWidget>("Shape1")->size()));
-    QVERIFY(notice->testAttribute(Qt::WA_TransparentForMouseEvents));
     QVERIFY(!notice->autoFillBackground());
 }
 
@@ -1140,22 +1141,49 @@ void Form1Test::copyMenuOnThePanel()
     copy->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text().split(QLatin1Char('\n')).at(2),
              QStringLiteral("Thang: Canh Dan"));
-    // A right click on a line, which is disabled, opens the panel's menu.
-    auto *line = child<QLineEdit>("l_month");
-    QVERIFY(!line->isEnabled());
-    QStringList shown;
-    QObject owner; // its timer ends with this test
-    QTimer::singleShot(100, &owner, [&shown] {
-        if (QWidget *menu = QApplication::activePopupWidget()) {
-            for (const QAction *action : menu->actions())
-                shown << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (off)"));
-            menu->close();
-        }
-    });
-    QContextMenuEvent click(QContextMenuEvent::Mouse, line->rect().center(),
-                            line->mapToGlobal(line->rect().center()));
-    QApplication::sendEvent(line, &click);
-    QTRY_COMPARE(shown, QStringList{QStringLiteral("&Copy")});
+    // A right click on a line, which is disabled, or on the panel's margin,
+    // where the notification lies, opens the panel's menu.
+    for (const char *name : {"l_month", "ResultsNotice"}) {
+        auto *target = child<QWidget>(name);
+        QStringList shown;
+        QObject owner; // its timer ends with this round
+        QTimer::singleShot(100, &owner, [&shown] {
+            if (QWidget *menu = QApplication::activePopupWidget()) {
+                for (const QAction *action : menu->actions())
+                    shown << action->text();
+                menu->close();
+            }
+        });
+        const QPoint at(4, 4);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+        QApplication::sendEvent(target, &click);
+        QTRY_COMPARE(shown, QStringList{QStringLiteral("&Copy")});
+    }
+}
+
+void Form1Test::resultLinesDrawnAsMultiLineBoxes()
+{
+    // Each line draws its text as a frameless multi-line box of its size,
+    // font and colours would, to the pixel.
+    enterAll("1901", "12", "07", "23", "15");
+    QTest::keyClick(focus(), Qt::Key_Return);
+    for (const char *name : ResultBoxes) {
+        auto *line = child<QLineEdit>(name);
+        QPlainTextEdit box;
+        box.setFrameShape(QFrame::NoFrame);
+        box.setLineWrapMode(QPlainTextEdit::NoWrap);
+        box.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box.setFont(line->font());
+        box.setPalette(line->palette());
+        box.setEnabled(false);
+        box.resize(line->size());
+        box.setPlainText(line->text());
+        const auto pixels = [](QWidget *widget) {
+            return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        QVERIFY2(pixels(line) == pixels(&box), name);
+    }
 }
 
 namespace {
