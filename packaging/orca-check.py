@@ -26,7 +26,7 @@ import time
 
 MARKER = "CYCLECAL_ORCA_CHECK_BUS"
 PACKAGES = ["orca", "speech-dispatcher", "speech-dispatcher-espeak-ng", "espeak-ng", "at-spi2-core",
-            "python3-pyatspi", "dbus-x11", "xvfb", "x11-utils", "openbox", "xdotool",
+            "python3-pyatspi", "dbus", "dbus-x11", "xvfb", "x11-utils", "openbox", "xdotool",
             "libglib2.0-bin"]
 
 

@@ -37,6 +37,7 @@ TEST(ReadNumber, Texts)
         {"1.2.3e2", 1.2},  // the second point ends the number, exponent and all
         {"1,5", 1},
         {"1e3", 1000},
+        {"5e1", 50},
         {"1E+3", 1000},
         {"2.5d2", 250},
         {"25D-1", 2.5},
@@ -44,6 +45,8 @@ TEST(ReadNumber, Texts)
         {"1e+", 1},
         {"1ex", 1},
         {"&H1F", 31},
+        {"&H1G", 1},   // the first character of no digit ends the number
+        {"&O7x", 7},
         {"&hff", 255},
         {"&HA", 10},
         {"&h1a", 26},
@@ -77,6 +80,8 @@ TEST(ReadNumber, ReadsNoFurtherThanTheView)
     for (const Case &c : cases)
         EXPECT_EQ(readNumber(c.text.substr(0, c.length)), c.expected)
             << "'" << c.text << "' cut to " << c.length;
+    // A sign alone is no number, whatever follows it beyond the view.
+    EXPECT_FALSE(std::signbit(readNumber(std::string_view("-5").substr(0, 1))));
 }
 
 TEST(ReadNumber, OutOfRangeIsInfinite)
