@@ -1081,6 +1081,19 @@ void Form1Test::emptyTextBoxTakesTabFocusPlainly()
     QCOMPARE(focus(), hour);
     QCOMPARE(hour->hasSelectedText(), selected);
     QCOMPARE(moves > 0, selected);
+    // An empty one shows its caret all the same: a column of black, the
+    // height of a line of text.
+    const QImage shown = hour->grab().toImage();
+    int tallest = 0;
+    for (int x = 0; x < shown.width(); ++x) {
+        int run = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            run = shown.pixelColor(x, y) == QColor(Qt::black) ? run + 1 : 0;
+            tallest = std::max(tallest, run);
+        }
+    }
+    if (!selected)
+        QVERIFY2(tallest >= 10, qPrintable(QString::number(tallest)));
     QTest::keyClicks(hour, QStringLiteral("8"));
     QCOMPARE(hour->text(), QStringLiteral("8")); // typed over what was there
 }
