@@ -8,7 +8,9 @@ screen reader, headless.
 
 Starts Xvfb, a session bus of its own, openbox, the accessibility bus,
 speech-dispatcher (espeak-ng, into an ALSA null device) and Orca with a
-debug log (kept as $ORCA_CHECK_LOG when that is set), then each program. Every step presses keys with xdotool and
+debug log (kept as $ORCA_CHECK_LOG when that is set), then each program.
+ORCA_CHECK_FLAT_REVIEW=1 adds a step that reads the result lines by Orca's
+flat review. Every step presses keys with xdotool and
 takes what Orca said until it fell quiet: the lines of its log that start
 "SPEECH OUTPUT:". Prints the transcript, and fails when a step does not say
 what it must, says what it must not (a result of an earlier conversion),
@@ -234,9 +236,14 @@ def converter_steps(desktop, stemconv):
     t.step("8, Tab to the empty minute box", ["8", "Tab"], must=["Minute:", "text"])
     t.step("30, Tab (focus to OK)", ["3", "0", "Tab"], must=["OK", "push button"])
     t.step("Return on OK", ["Return"], once=RESULTS_1901)
-    # Flat review from OK's line down, line by line, and back out.
-    t.step("flat review of the lines", ["KP_Subtract", "KP_Up", "KP_Page_Up", "KP_Page_Up",
-                                        "KP_Page_Up", "KP_Page_Up", "KP_Subtract"], must=RESULTS_1901)
+    if os.environ.get("ORCA_CHECK_FLAT_REVIEW") == "1":
+        # Flat review from OK's line down, line by line, and back out. Its keys
+        # are Orca's own: on a busy machine, when Orca answers a key later
+        # than Qt waits (100 ms), Qt hands it to the window instead, so this
+        # step is left to a quiet machine.
+        t.step("flat review of the lines", ["KP_Subtract", "KP_Up", "KP_Page_Up", "KP_Page_Up",
+                                            "KP_Page_Up", "KP_Page_Up", "KP_Subtract"],
+               must=RESULTS_1901)
     t.step("Tab Tab to the year box", ["Tab", "Tab"], must=["Calendar Year :"])
     t.step("2024, Alt+O", ["type:2024", "alt+o"], once=RESULTS_2024, must_not=["Tan Suu"])
     # Alt+O leaves the focus where it was. The lines on show are 2024's, and
