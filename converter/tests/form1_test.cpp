@@ -217,6 +217,13 @@ void Form1Test::opensReadyForTheYear()
 {
     QCOMPARE(window_->windowTitle(), QStringLiteral("Convert To Lunar Calendar By Can & Chi"));
     QCOMPARE(window_->size(), QSize(436, 317));
+    QCOMPARE(window_->pos(), QPoint(100, 131)); // of its frame
+    // The year box's one-pixel line keeps its text as far in as the other
+    // boxes' frames do.
+    const auto caretLeft = [this](const char *box) {
+        return child<QLineEdit>(box)->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    };
+    QCOMPARE(caretLeft("C_Year"), caretLeft("c_hour"));
     QCOMPARE(focus(), child<QLineEdit>("C_Year"));
 
     auto *months = child<QComboBox>("C_month");
