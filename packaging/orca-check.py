@@ -67,7 +67,7 @@ class Desktop:
                    XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
                    XDG_DATA_HOME=os.path.join(self.home, ".local/share"),
                    XDG_CACHE_HOME=os.path.join(self.home, ".cache"),
-                   LANG="C.UTF-8", NO_AT_BRIDGE="0", GTK_MODULES="gail:atk-bridge")
+                   LANG="C.UTF-8")
         self.env = env
         with open(os.path.join(self.home, ".asoundrc"), "w") as f:
             f.write("pcm.!default { type null }\nctl.!default { type hw card 0 }\n")
@@ -160,8 +160,7 @@ class Desktop:
         return re.findall(r"SPEECH OUTPUT: '(.*?)'(?: ?[\[{].*)?$", self.read_log(), re.MULTILINE)
 
     def settle(self, quiet=1.5, longest=8.0):
-        """Waits until Orca has said nothing new for `quiet` seconds; returns
-        what it said meanwhile."""
+        """Waits until Orca has said nothing new for `quiet` seconds."""
         said = len(self.speech())
         start = last = time.monotonic()
         while time.monotonic() - last < quiet and time.monotonic() - start < longest:
@@ -169,7 +168,6 @@ class Desktop:
             now = len(self.speech())
             if now != said:
                 said, last = now, time.monotonic()
-        return said
 
     def program(self, path, stderr):
         env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
