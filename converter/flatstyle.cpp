@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "converter/flatstyle.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyleOption>
@@ -46,7 +45,7 @@ void FlatStyle::drawControl(ControlElement element, const QStyleOption *option, 
         QProxyStyle::drawControl(element, option, painter, widget);
         return;
     }
-    const QColor window = QApplication::palette().color(QPalette::Window);
+    const QColor window = option->palette.color(QPalette::Window);
     const bool pressed = option->state & (State_Sunken | State_On);
     const QRect inside = subElementRect(SE_PushButtonContents, option, widget);
     painter->fillRect(option->rect, pressed ? window.darker(115) : window);

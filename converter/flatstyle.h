@@ -8,7 +8,7 @@ namespace converter {
 
 // The flat look of the window's year box and Exit button, drawn over the
 // application's style: a line edit on its field colour inside a one-pixel
-// black line; a push button on the system's window colour inside a black
+// black line; a push button on its window colour inside a black
 // line, two pixels wide while it has the focus, a shade darker while pressed.
 class FlatStyle : public QProxyStyle
 {

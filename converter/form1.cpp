@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleFactory>
 
 #include <utility>
 
@@ -101,27 +102,62 @@ Widget *place(Widget *widget, const char *name, const QRect &geometry)
     return widget;
 }
 
-void setTextColour(QWidget *widget, const QColor &colour)
+// Qt's light palette, the one Fusion draws in where the desktop sets none. The
+// controls' colours are the window's own: named here in full, so that no
+// role comes from a desktop palette, light or dark.
+QPalette lightPalette()
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    widget->setPalette(palette);
+    struct Colour {
+        QPalette::ColorRole role;
+        QRgb normal;   // active and inactive
+        QRgb disabled;
+    };
+    static constexpr Colour colours[] = {
+        {QPalette::WindowText, 0xff000000, 0xffbebebe},
+        {QPalette::Button, 0xffefefef, 0xffefefef},
+        {QPalette::Light, 0xffffffff, 0xffffffff},
+        {QPalette::Midlight, 0xffcacaca, 0xffcacaca},
+        {QPalette::Dark, 0xff9f9f9f, 0xffbebebe},
+        {QPalette::Mid, 0xffb8b8b8, 0xffb8b8b8},
+        {QPalette::Text, 0xff000000, 0xffbebebe},
+        {QPalette::BrightText, 0xffffffff, 0xffffffff},
+        {QPalette::ButtonText, 0xff000000, 0xffbebebe},
+        {QPalette::Base, 0xffffffff, 0xffefefef},
+        {QPalette::Window, 0xffefefef, 0xffefefef},
+        {QPalette::Shadow, 0xff767676, 0xffb1b1b1},
+        {QPalette::Highlight, 0xff308cc6, 0xff919191},
+        {QPalette::HighlightedText, 0xffffffff, 0xffffffff},
+        {QPalette::Link, 0xff0000ff, 0xff0000ff},
+        {QPalette::LinkVisited, 0xffff00ff, 0xffff00ff},
+        {QPalette::AlternateBase, 0xfff7f7f7, 0xfff7f7f7},
+        {QPalette::NoRole, 0xff000000, 0xff000000},
+        {QPalette::ToolTipBase, 0xffffffdc, 0xffffffdc},
+        {QPalette::ToolTipText, 0xff000000, 0xff000000},
+        {QPalette::PlaceholderText, 0x80000000, 0x80000000},
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        // The desktop's own choice of colour otherwise.
+        {QPalette::Accent, 0xff308cc6, 0xff919191},
+#endif
+    };
+    QPalette palette;
+    for (const Colour &colour : colours) {
+        for (const auto group : {QPalette::Active, QPalette::Inactive})
+            palette.setColor(group, colour.role, QColor::fromRgba(colour.normal));
+        palette.setColor(QPalette::Disabled, colour.role, QColor::fromRgba(colour.disabled));
+    }
+    return palette;
 }
 
-// The blue input text was chosen for a light field: an input keeps its
-// style's own light field and button colours whatever the desktop palette.
-void keepLightField(QWidget *widget)
+// The colours of a control on the yellow window, with its own text colour.
+QPalette controlPalette(const QColor &text)
 {
-    const QPalette standard = widget->style()->standardPalette();
-    QPalette palette = widget->palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        for (const auto role : {QPalette::Base, QPalette::Button, QPalette::Light, QPalette::Midlight,
-                                QPalette::Mid, QPalette::Dark, QPalette::Shadow})
-            palette.setColor(group, role, standard.color(group, role));
+    QPalette palette = lightPalette();
+    palette.setColor(QPalette::Window, Yellow);
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+            palette.setColor(group, role, text);
     }
-    widget->setPalette(palette);
+    return palette;
 }
 
 // A result line: a box of text that cannot be changed, read out by its name.
@@ -138,11 +174,10 @@ QLineEdit *resultBox(QWidget *parent, const char *name, const QRect &geometry,
     box->setFrame(false);
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     box->setTextMargins(2, 3, 0, 0);
-    QPalette palette = box->palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Text, Blue);
-        palette.setColor(group, QPalette::Base, Qt::white);
-    }
+    // Disabled, it still shows blue on the panel's white.
+    QPalette palette = controlPalette(Blue);
+    palette.setColor(QPalette::Disabled, QPalette::Text, Blue);
+    palette.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
     box->setPalette(palette);
     return box;
 }
@@ -153,7 +188,7 @@ QLabel *caption(QWidget *parent, const char *name, const QRect &geometry, const 
     auto *label = place(new QLabel(QLatin1String(text), parent), name, geometry);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
-    setTextColour(label, Red);
+    label->setPalette(controlPalette(Red));
     return label;
 }
 
@@ -161,8 +196,7 @@ QComboBox *list(QWidget *parent, const char *name, const QRect &geometry, int co
 {
     auto *combo = place(new QComboBox(parent), name, geometry);
     combo->setEditable(false);
-    setTextColour(combo, Blue);
-    keepLightField(combo);
+    combo->setPalette(controlPalette(Blue));
     for (int i = 1; i <= count; ++i)
         combo->addItem(QStringLiteral("0%1").arg(i).right(2));
     combo->setCurrentIndex(-1);
@@ -181,8 +215,7 @@ QPushButton *button(QWidget *parent, const char *name, const QRect &geometry, co
 QLineEdit *textBox(QWidget *parent, const char *name, const QRect &geometry)
 {
     auto *box = place(new TextBox(parent), name, geometry);
-    setTextColour(box, Blue);
-    keepLightField(box);
+    box->setPalette(controlPalette(Blue));
     return box;
 }
 
@@ -235,11 +268,8 @@ Form1::Form1(QWidget *parent)
     // out together; the lines themselves are made when first needed.
     resultPanel_ = place(new Shape(Qt::white, this), "Shape1", twips(120, 2520, 4095, 2055));
     resultPanel_->setAccessibleName(QStringLiteral("Results"));
-    // Its outline stays dark on the yellow window under a dark desktop palette.
-    QPalette outline = resultPanel_->palette();
-    outline.setColor(QPalette::WindowText,
-                     resultPanel_->style()->standardPalette().color(QPalette::WindowText));
-    resultPanel_->setPalette(outline);
+    // Its outline is black.
+    resultPanel_->setPalette(controlPalette(Qt::black));
     // Beneath the lines, and as large as the panel, so that it comes first
     // in the panel for a reader.
     notice_ = new Notice(resultPanel_);
@@ -261,11 +291,31 @@ Form1::Form1(QWidget *parent)
     okButton_ = button(this, "Command2", twips(4560, 2640, 1575, 375), "&OK");
     okButton_->setFont(arialBold);
     exitButton_ = button(this, "Command1", twips(4560, 3360, 1575, 615), "&Exit");
-    // Made last, so that it is deleted after the controls that use it.
-    auto *flat = new FlatStyle;
+    // Exit's face is the desktop's window colour, and its label the
+    // desktop's, light or dark.
+    QPalette exitColours = exitButton_->palette();
+    exitColours.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+    exitButton_->setPalette(exitColours);
+
+    // The controls stand in fixed places and sizes that a desktop style's
+    // paddings and frames do not fit: Fusion draws every one of them and
+    // their popups, under the flat look where the window is flat. Made last,
+    // so that they are deleted after the controls that use them.
+    baseStyle_ = QStyleFactory::create(QStringLiteral("Fusion"));
+    baseStyle_->setParent(this);
+    auto *flat = new FlatStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     flat->setParent(this);
+    for (QComboBox *list : {monthList_, dayList_})
+        list->view(); // makes its popup, which takes the style with the rest
+    const auto controls = findChildren<QWidget *>();
+    for (QWidget *control : controls)
+        control->setStyle(baseStyle_);
     yearBox_->setStyle(flat);
     exitButton_->setStyle(flat);
+    // An open list draws its items as a menu's, in the colours Qt gives a
+    // menu unless its list has its own.
+    for (QComboBox *list : {monthList_, dayList_})
+        list->view()->setPalette(lightPalette());
 
     QWidget *const tabStops[] = {yearBox_,  monthList_, dayList_,    hourBox_,
                                  minuteBox_, okButton_,  exitButton_};
@@ -322,6 +372,7 @@ void Form1::makeResultLines()
         resultBox(resultPanel_, "l_year", inPanel(twips(240, 4080, 3855, 375)), "Year"),
     };
     for (QLineEdit *line : resultLines_) {
+        line->setStyle(baseStyle_);
         line->setFont(italic);
         line->show();
     }

@@ -14,6 +14,7 @@ class QAction;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class QStyle;
 
 namespace converter {
 
@@ -59,6 +60,7 @@ private:
     bool movingFocus_ = false; // the window itself is moving the focus
     bool messageOpen_ = false;
     QMetaObject::Connection focusWatch_;
+    QStyle *baseStyle_; // Fusion, which draws the controls
 
     // Inputs, in tab order.
     QLineEdit *yearBox_;

@@ -12,10 +12,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 
@@ -23,6 +26,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 using converter::Form1;
 
@@ -110,7 +114,9 @@ private slots:
     void copyResults();
     void copyMenuOnThePanel();
     void resultLinesDrawnAsMultiLineBoxes();
-    void inputsReadableOnADarkPalette();
+    void inputsReadableOnADarkDesktop_data();
+    void inputsReadableOnADarkDesktop();
+    void drawnAlikeOnADarkDesktop();
 
 private:
     template <typename T>
@@ -1232,21 +1238,66 @@ QColor background(QWidget *widget)
 
 } // namespace
 
-void Form1Test::inputsReadableOnADarkPalette()
+namespace {
+
+// A dark desktop, as Breeze Dark or Adwaita-dark: a dark application
+// palette, and where its platform theme gives the style its colours, a
+// desktop style of other paddings and frames whose standard palette is dark too.
+QPalette darkPalette()
 {
-    // A desktop palette with a dark field and button, as Breeze Dark has.
-    const QPalette desktop = QApplication::palette();
-    struct Restore {
-        QPalette palette;
-        ~Restore() { QApplication::setPalette(palette); }
-    } restore{desktop};
-    QPalette dark = desktop;
-    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase})
+    QPalette dark = QApplication::palette();
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase,
+                            QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark})
         dark.setColor(role, QColor(0x23, 0x26, 0x29));
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         dark.setColor(role, QColor(0xfc, 0xfc, 0xfc));
-    QApplication::setPalette(dark);
+    return dark;
+}
 
+class DarkDesktopStyle : public QProxyStyle
+{
+public:
+    DarkDesktopStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
+    QPalette standardPalette() const override { return darkPalette(); }
+};
+
+class DarkDesktop
+{
+public:
+    enum Kind { Palette, StyleAndPalette };
+    explicit DarkDesktop(Kind kind)
+        : style_(QApplication::style()->name()), palette_(QApplication::palette())
+    {
+        if (kind == StyleAndPalette)
+            QApplication::setStyle(new DarkDesktopStyle);
+        QApplication::setPalette(darkPalette());
+    }
+    ~DarkDesktop()
+    {
+        QApplication::setStyle(style_);
+        QApplication::setPalette(palette_);
+    }
+    DarkDesktop(const DarkDesktop &) = delete;
+    DarkDesktop &operator=(const DarkDesktop &) = delete;
+
+private:
+    QString style_;
+    QPalette palette_;
+};
+
+} // namespace
+
+void Form1Test::inputsReadableOnADarkDesktop_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("application palette") << int(DarkDesktop::Palette);
+    QTest::newRow("style's standard palette too") << int(DarkDesktop::StyleAndPalette);
+}
+
+void Form1Test::inputsReadableOnADarkDesktop()
+{
+    QFETCH(int, kind);
+    const DarkDesktop desktop{DarkDesktop::Kind(kind)};
     showWindow();
     for (const char *name : {"C_Year", "c_hour", "c_min", "C_month", "C_Date"}) {
         auto *input = child<QWidget>(name);
@@ -1256,6 +1307,50 @@ void Form1Test::inputsReadableOnADarkPalette()
         const double ratio = contrast(text, background(input));
         QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2 to 1").arg(name).arg(ratio)));
     }
+    // The buttons take the desktop's colours, and their labels stay readable.
+    const auto face = [](QWidget *button, QPalette::ColorRole role) {
+        return contrast(button->palette().color(QPalette::ButtonText), button->palette().color(role));
+    };
+    QVERIFY(face(child<QPushButton>("Command2"), QPalette::Button) >= 4.5);
+    QVERIFY(face(child<QPushButton>("Command1"), QPalette::Window) >= 4.5);
+    QCOMPARE(child<QPushButton>("Command1")->palette().color(QPalette::Window),
+             QColor(0x23, 0x26, 0x29));
+}
+
+void Form1Test::drawnAlikeOnADarkDesktop()
+{
+    // The form filled, then the month list open: the window and the list's
+    // popup as pixels, the two buttons, which follow the desktop, painted out.
+    const auto drawn = [this] {
+        showWindow();
+        for (const char *text : {"1901", "02", "05", "8", "30"})
+            typeAndTab(QLatin1String(text));
+        QTest::keyClick(focus(), Qt::Key_Return);
+        settle();
+        QImage window = window_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QPainter painter(&window);
+        for (const char *name : {"Command1", "Command2"})
+            painter.fillRect(child<QWidget>(name)->geometry(), Qt::magenta);
+        painter.end();
+        auto *month = child<QComboBox>("C_month");
+        month->showPopup();
+        settle();
+        const QImage popup = month->view()->window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        month->hidePopup();
+        const QString hourLine = child<QLineEdit>("L_hour")->text();
+        window_.reset();
+        return std::tuple{window, popup, hourLine};
+    };
+    const auto [window, popup, hourLine] = drawn();
+    QVERIFY(hourLine.contains(QLatin1String("Gio")));
+    for (const auto kind : {DarkDesktop::Palette, DarkDesktop::StyleAndPalette}) {
+        const DarkDesktop desktop(kind);
+        const auto [darkWindow, darkPopup, darkHourLine] = drawn();
+        QCOMPARE(darkHourLine, hourLine);
+        QVERIFY2(darkWindow == window, kind == DarkDesktop::Palette ? "palette" : "style");
+        QVERIFY2(darkPopup == popup, kind == DarkDesktop::Palette ? "palette" : "style");
+    }
+    showWindow(); // for cleanup()
 }
 
 QTEST_MAIN(Form1Test)
