@@ -134,10 +134,6 @@ QPalette lightPalette()
         {QPalette::ToolTipBase, 0xffffffdc, 0xffffffdc},
         {QPalette::ToolTipText, 0xff000000, 0xff000000},
         {QPalette::PlaceholderText, 0x80000000, 0x80000000},
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-        // The desktop's own choice of colour otherwise.
-        {QPalette::Accent, 0xff308cc6, 0xff919191},
-#endif
     };
     QPalette palette;
     for (const Colour &colour : colours) {

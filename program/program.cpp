@@ -4,8 +4,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QImage>
-#include <QPixmap>
 
 #include <algorithm>
 #include <cstdio>
@@ -116,12 +114,12 @@ int run(int argc, char *argv[], const Description &description, const std::funct
         return 2;
     }
 
-    QApplication::setApplicationName(QLatin1String(description.name));
+    const QString name = QLatin1String(description.name);
+    QApplication::setApplicationName(name);
     QApplication::setApplicationVersion(QStringLiteral(CYCLECAL_VERSION_TEXT));
-    QApplication::setDesktopFileName(QLatin1String(description.name));
-    const QImage icon(reinterpret_cast<const uchar *>(description.icon), description.iconWidth,
-                      description.iconHeight, QImage::Format_ARGB32);
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+    QApplication::setDesktopFileName(name);
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(name, QIcon(QStringLiteral(":/icons/%1.png").arg(name))));
     return window();
 }
 

@@ -8,10 +8,11 @@ namespace program {
 
 // What a program tells about itself on its command line and to the desktop.
 struct Description {
-    const char *name;    // the command, its desktop entry and its application name
+    // The command, its desktop entry, its application name and its icon's
+    // name: the icon theme's picture of that name, or else the resource
+    // ":/icons/NAME.png" that the program carries.
+    const char *name;
     const char *summary; // one sentence for --help
-    const unsigned int *icon; // its window icon: ARGB pixels, row by row
-    int iconWidth, iconHeight;
 };
 
 // Runs one program of cyclecal: answers --help and --version without a

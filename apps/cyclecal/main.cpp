@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "butterfly/form2.h"
 #include "program/program.h"
-#include "cyclecal_icon.h"
 
 #include <QApplication>
 
@@ -11,8 +10,7 @@ int main(int argc, char *argv[])
     const program::Description cyclecal{
         "cyclecal",
         "Opens a window in which a butterfly climbs across the screen, flapping its\n"
-        "wings, until Exit is pressed.",
-        cyclecal_icon, cyclecal_icon_width, cyclecal_icon_height};
+        "wings, until Exit is pressed."};
     return program::run(argc, argv, cyclecal, [] {
         butterfly::Form2 window;
         window.show();

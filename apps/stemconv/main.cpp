@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "converter/form1.h"
 #include "program/program.h"
-#include "stemconv_icon.h"
 
 #include <QApplication>
 
@@ -11,8 +10,7 @@ int main(int argc, char *argv[])
     const program::Description stemconv{
         "stemconv",
         "Names the double-hour, day, solar month and year of a date and time in the\n"
-        "stem-and-branch (sexagenary) cycle, in Vietnamese without diacritics.",
-        stemconv_icon, stemconv_icon_width, stemconv_icon_height};
+        "stem-and-branch (sexagenary) cycle, in Vietnamese without diacritics."};
     return program::run(argc, argv, stemconv, [] {
         converter::Form1 window;
         window.show();

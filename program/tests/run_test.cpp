@@ -12,7 +12,8 @@
 
 namespace {
 
-// A 2 x 2 icon of four colours, so that a row or a channel out of place shows.
+// The pixels of the test's own icon, runtest.png, which no icon theme has: 2 x 2
+// of four colours, so that a row or a channel out of place shows.
 constexpr unsigned int Icon[] = {0xffff0000, 0xff00ff00, 0xff0000ff, 0x80ffffff};
 
 int failures = 0;
@@ -29,7 +30,7 @@ void check(bool ok, const char *what)
 
 int main(int argc, char *argv[])
 {
-    const program::Description description{"runtest", "Checks program::run.", Icon, 2, 2};
+    const program::Description description{"runtest", "Checks program::run."};
     bool ran = false;
     const int status = program::run(argc, argv, description, [&ran] {
         ran = true;
