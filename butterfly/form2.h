@@ -18,7 +18,9 @@ class Form2 : public QWidget
 public:
     explicit Form2(QWidget *parent = nullptr);
 
-    bool wingsOpen() const { return WingsOpen; }
+    // Whether the butterfly shows its open wings now. WingsOpen tells which
+    // picture the next step shows, the other one.
+    bool wingsOpen() const { return !WingsOpen; }
 
     // One animation step: 20 px right, 5 px up, and the other wing picture.
     void step();

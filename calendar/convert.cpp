@@ -59,6 +59,8 @@ std::string line(std::string_view prefix, int stem, int branch, std::size_t padd
 
 std::array<std::string, 4> convert(const ConverterState &state, std::string_view yearText)
 {
+    if (!state.ok())
+        return {};
     int m = 0;
     bool previousYear = false;
     for (const SolarMonth &row : SolarMonthTable) {

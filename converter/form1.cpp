@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
@@ -30,7 +31,6 @@ namespace converter {
 namespace {
 
 #include "converter/pictures/beach.xpm"
-#include "converter/pictures/window.xpm"
 
 // The window is laid out in twips; 15 twips are one device-independent pixel.
 constexpr int Twips = 15;
@@ -75,24 +75,6 @@ QFont makeFont(const QString &family, qreal points, bool bold, bool italic = fal
     f.setItalic(italic);
     return f;
 }
-
-// A line edit or a text box lays out its empty text in the application's font
-// before it takes its own. While this window's controls are made, that font
-// is one they show, so that a face the window never shows is not loaded.
-class ApplicationFontAs
-{
-public:
-    explicit ApplicationFontAs(const QFont &font) : saved_(QApplication::font())
-    {
-        QApplication::setFont(font);
-    }
-    ~ApplicationFontAs() { QApplication::setFont(saved_); }
-    ApplicationFontAs(const ApplicationFontAs &) = delete;
-    ApplicationFontAs &operator=(const ApplicationFontAs &) = delete;
-
-private:
-    QFont saved_;
-};
 
 template <typename Widget>
 Widget *place(Widget *widget, const char *name, const QRect &geometry)
@@ -157,20 +139,21 @@ QPalette controlPalette(const QColor &text)
 }
 
 // A result line: a box of text that cannot be changed, read out by its name.
-// Its text stands where a multi-line box would put it, four pixels in from
-// its top left corner.
+// The mouse goes through it to the panel, so that nothing in it can be
+// selected and the panel's menu opens over it. Its text stands where a
+// multi-line box would put it, four pixels in from its top left corner.
 QLineEdit *resultBox(QWidget *parent, const char *name, const QRect &geometry,
                      const char *accessibleName)
 {
     auto *box = place(new QLineEdit(parent), name, geometry);
     box->setAccessibleName(QLatin1String(accessibleName));
     box->setReadOnly(true);
-    box->setEnabled(false);
     box->setFocusPolicy(Qt::NoFocus);
+    box->setAttribute(Qt::WA_TransparentForMouseEvents);
     box->setFrame(false);
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     box->setTextMargins(2, 3, 0, 0);
-    // Disabled, it still shows blue on the panel's white.
+    // Blue on the panel's white, as a disabled multi-line box showed it too.
     QPalette palette = controlPalette(Blue);
     palette.setColor(QPalette::Disabled, QPalette::Text, Blue);
     palette.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
@@ -218,7 +201,7 @@ QLineEdit *textBox(QWidget *parent, const char *name, const QRect &geometry)
 } // namespace
 
 Form1::Form1(QWidget *parent)
-    : QWidget(parent), picture_(window_picture)
+    : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Convert To Lunar Calendar By Can & Chi"));
     move(1500 / Twips, 1965 / Twips);
@@ -229,7 +212,6 @@ Form1::Form1(QWidget *parent)
     setAutoFillBackground(true);
     // The window's font, which the captions, lists, the year box and Exit keep.
     setFont(makeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-    const ApplicationFontAs windowFont(font());
     const QFont arialBold = makeFont(QStringLiteral("Arial"), 8.25, true);
 
     // Children are made top to bottom, the order in which they are read out.
@@ -261,7 +243,7 @@ Form1::Form1(QWidget *parent)
     minuteCaption->setBuddy(minuteBox_);
 
     // The white panel holds the four result lines, so that they are read
-    // out together; the lines themselves are made when first needed.
+    // out together.
     resultPanel_ = place(new Shape(Qt::white, this), "Shape1", twips(120, 2520, 4095, 2055));
     resultPanel_->setAccessibleName(QStringLiteral("Results"));
     // Its outline is black.
@@ -271,6 +253,17 @@ Form1::Form1(QWidget *parent)
     notice_ = new Notice(resultPanel_);
     notice_->setObjectName(QStringLiteral("ResultsNotice"));
     notice_->setGeometry(QRect(QPoint(0, 0), resultPanel_->size()));
+    const QFont italic = makeFont(QStringLiteral("Times New Roman"), 10.5, false, true);
+    const QPoint panel = resultPanel_->pos();
+    const auto inPanel = [panel](const QRect &rect) { return rect.translated(-panel); };
+    resultLines_ = {
+        resultBox(resultPanel_, "L_hour", inPanel(twips(240, 2640, 3855, 375)), "Hour"),
+        resultBox(resultPanel_, "l_ngay", inPanel(twips(240, 3120, 3855, 375)), "Day"),
+        resultBox(resultPanel_, "l_month", inPanel(twips(240, 3600, 3855, 375)), "Month"),
+        resultBox(resultPanel_, "l_year", inPanel(twips(240, 4080, 3855, 375)), "Year"),
+    };
+    for (QLineEdit *line : resultLines_)
+        line->setFont(italic);
 
     // The lines cannot be selected: Copy, on the panel's menu, or Ctrl+C
     // where no selection of a box's own would be copied, takes all four.
@@ -320,7 +313,6 @@ Form1::Form1(QWidget *parent)
     yearBox_->setFocus();
 
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &Form1::focusMoved);
-    QAccessible::installActivationObserver(this);
     for (QComboBox *list : {monthList_, dayList_}) {
         connect(list, &QComboBox::currentIndexChanged, this, [this, list] { listChanged(list); });
     }
@@ -333,45 +325,12 @@ Form1::~Form1()
     // Closing in ~QWidget moves the focus once more, after this part of the
     // window is gone.
     disconnect(focusWatch_);
-    QAccessible::removeActivationObserver(this);
 }
 
 void Form1::paintEvent(QPaintEvent *)
 {
-    QPainter(this).drawPixmap(0, 0, picture_);
-}
-
-void Form1::accessibilityActiveChanged(bool)
-{
-    // A screen reader finds the whole window, the empty result lines
-    // included. They are made once the desktop's bridge to the readers has
-    // finished switching.
-    QMetaObject::invokeMethod(this, &Form1::makeResultLines, Qt::QueuedConnection);
-}
-
-// Empty, the result lines show nothing on their white panel, and making
-// them, in a face of their own, is the largest part of the window's start:
-// they are made when OK first has lines for them, or when a screen reader
-// starts listening.
-void Form1::makeResultLines()
-{
-    if (resultLines_[0])
-        return;
-    const QFont italic = makeFont(QStringLiteral("Times New Roman"), 10.5, false, true);
-    const ApplicationFontAs ownFont(italic);
-    const QPoint panel = resultPanel_->pos();
-    const auto inPanel = [panel](const QRect &rect) { return rect.translated(-panel); };
-    resultLines_ = {
-        resultBox(resultPanel_, "L_hour", inPanel(twips(240, 2640, 3855, 375)), "Hour"),
-        resultBox(resultPanel_, "l_ngay", inPanel(twips(240, 3120, 3855, 375)), "Day"),
-        resultBox(resultPanel_, "l_month", inPanel(twips(240, 3600, 3855, 375)), "Month"),
-        resultBox(resultPanel_, "l_year", inPanel(twips(240, 4080, 3855, 375)), "Year"),
-    };
-    for (QLineEdit *line : resultLines_) {
-        line->setStyle(baseStyle_);
-        line->setFont(italic);
-        line->show();
-    }
+    // The window's own picture: one white pixel in its top left corner.
+    QPainter(this).fillRect(0, 0, 1, 1, Qt::white);
 }
 
 // A screen reader names a list by its caption and tells its value as its
@@ -438,7 +397,6 @@ void Form1::okPressed()
         return;
     }
     const auto lines = calendar::convert(state_, yearBox_->text().toStdString());
-    makeResultLines();
     // Written hour, day, month, year, and told to a screen reader at once.
     QStringList spoken;
     for (std::size_t i = 0; i < lines.size(); ++i) {

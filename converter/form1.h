@@ -5,7 +5,6 @@
 #include "calendar/converterstate.h"
 
 #include <QAccessible>
-#include <QPixmap>
 #include <QWidget>
 
 #include <array>
@@ -23,7 +22,7 @@ class Notice;
 // The converter window. Leaving the year box, the day list and the minute
 // box captures what they hold; OK shows the double-hour, day, solar month
 // and year of what the boxes show.
-class Form1 : public QWidget, private QAccessible::ActivationObserver
+class Form1 : public QWidget
 {
     Q_OBJECT
 
@@ -39,8 +38,6 @@ protected:
 private:
     enum class Message { Date, Time };
 
-    void accessibilityActiveChanged(bool active) override;
-    void makeResultLines();
     void listChanged(QComboBox *list);
     void focusMoved(QWidget *from, QWidget *to);
     void dayListLeft(QWidget *to);
@@ -56,7 +53,6 @@ private:
     void moveFocus(QWidget *widget);
 
     calendar::ConverterState state_;
-    QPixmap picture_;
     bool movingFocus_ = false; // the window itself is moving the focus
     bool messageOpen_ = false;
     QMetaObject::Connection focusWatch_;
@@ -72,10 +68,9 @@ private:
     QPushButton *exitButton_;
 
     // Results in their panel: hour, day, month and year lines, top to
-    // bottom, made when first needed; and what a screen reader is told of
-    // them.
+    // bottom; and what a screen reader is told of them.
     QWidget *resultPanel_;
-    std::array<QLineEdit *, 4> resultLines_{};
+    std::array<QLineEdit *, 4> resultLines_;
     Notice *notice_;
     QAction *copyAction_;
 };

@@ -114,6 +114,29 @@ TEST(Convert, NothingCaptured)
     EXPECT_EQ(lines[3], "Nam  : Quy Hoi");
 }
 
+TEST(Convert, StateOutsideTheTablesGivesEmptyLines)
+{
+    const struct {
+        const char *field;
+        int ConverterState::*index;
+        int value;
+    } cases[] = {
+        {"YearStem", &ConverterState::YearStem, 10},
+        {"YearBranch", &ConverterState::YearBranch, -1},
+        {"DayStem", &ConverterState::DayStem, -1},
+        {"DayBranch", &ConverterState::DayBranch, 12},
+        {"HourBranch", &ConverterState::HourBranch, 12},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.field);
+        ConverterState state;
+        state.captureYear("1901");
+        ASSERT_TRUE(state.captureDate("02", "05", "1901"));
+        state.*c.index = c.value;
+        EXPECT_EQ(convert(state, "1901"), (std::array<std::string, 4>{}));
+    }
+}
+
 TEST(Convert, NeverStepsTheYearBackTwice)
 {
     ConverterState state;

@@ -21,6 +21,7 @@
 #include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -113,6 +114,7 @@ private slots:
     void copyResults_data();
     void copyResults();
     void copyMenuOnThePanel();
+    void resultLinesCannotBeSelected();
     void resultLinesDrawnAsMultiLineBoxes();
     void inputsReadableOnADarkDesktop_data();
     void inputsReadableOnADarkDesktop();
@@ -540,9 +542,9 @@ void Form1Test::typedConversions()
         auto *box = child<QLineEdit>(name);
         QVERIFY(box->font().italic());
         QCOMPARE(box->font().pointSizeF(), 10.5);
-        QVERIFY(!box->isEnabled());
+        QVERIFY(box->isReadOnly());
         QCOMPARE(box->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Text), QColor(0, 0, 255));
+        QCOMPARE(box->palette().color(QPalette::Text), QColor(0, 0, 255));
     }
 }
 
@@ -1167,10 +1169,10 @@ void Form1Test::copyMenuOnThePanel()
     copy->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text().split(QLatin1Char('\n')).at(2),
              QStringLiteral("Thang: Canh Dan"));
-    // A right click on a line, which is disabled, or on the panel's margin,
-    // where the notification lies, opens the panel's menu.
-    for (const char *name : {"l_month", "ResultsNotice"}) {
-        auto *target = child<QWidget>(name);
+    // A right click on a line, which the mouse goes through, or on the
+    // panel's margin opens the panel's menu.
+    const QPoint lineMiddle = child<QWidget>("l_month")->geometry().center() + panel->pos();
+    for (const QPoint at : {lineMiddle, panel->pos() + QPoint(4, 4)}) {
         QStringList shown;
         QObject owner; // its timer ends with this round
         QTimer::singleShot(100, &owner, [&shown] {
@@ -1180,11 +1182,28 @@ void Form1Test::copyMenuOnThePanel()
                 menu->close();
             }
         });
-        const QPoint at(4, 4);
-        QContextMenuEvent click(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
-        QApplication::sendEvent(target, &click);
+        QTest::mouseClick(window_->windowHandle(), Qt::RightButton, {}, at);
         QTRY_COMPARE(shown, QStringList{QStringLiteral("&Copy")});
     }
+}
+
+void Form1Test::resultLinesCannotBeSelected()
+{
+    enterAll("1901", "02", "05", "8", "30");
+    QTest::keyClick(focus(), Qt::Key_Return);
+    auto *line = child<QLineEdit>("L_hour");
+    QVERIFY(!line->text().isEmpty());
+    const QPoint start = line->mapTo(window_.get(), QPoint(6, line->height() / 2));
+    const QPoint end = start + QPoint(150, 0);
+    QWindow *window = window_->windowHandle();
+    QTest::mousePress(window, Qt::LeftButton, {}, start);
+    QTest::mouseMove(window, start + QPoint(50, 0));
+    QTest::mouseMove(window, end);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, end);
+    QTest::mouseDClick(window, Qt::LeftButton, {}, start + QPoint(20, 0));
+    settle();
+    QVERIFY(!line->hasSelectedText());
+    QCOMPARE(focusName(), QStringLiteral("Command2"));
 }
 
 void Form1Test::resultLinesDrawnAsMultiLineBoxes()
