@@ -3,8 +3,18 @@
 #include "converter/textbox.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 
 namespace converter {
+
+bool TextBox::event(QEvent *event)
+{
+    // A line edit takes Copy even when it has nothing to copy.
+    if (event->type() == QEvent::ShortcutOverride && !hasSelectedText() &&
+        static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy))
+        return false;
+    return QLineEdit::event(event);
+}
 
 void TextBox::focusInEvent(QFocusEvent *event)
 {

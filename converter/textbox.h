@@ -9,7 +9,7 @@ namespace converter {
 // An input box. Reached by Tab, it selects what it holds, so that typing
 // replaces it; an empty one has nothing to select and takes the focus as a
 // click would, so that a screen reader hears the focus arrive before the
-// caret moves.
+// caret moves. Copy with nothing selected is left to the window.
 class TextBox : public QLineEdit
 {
     Q_OBJECT
@@ -18,6 +18,7 @@ public:
     using QLineEdit::QLineEdit;
 
 protected:
+    bool event(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
 };
 

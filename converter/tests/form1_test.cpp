@@ -1124,6 +1124,8 @@ void Form1Test::copyResults_data()
     QTest::newRow("month list") << "C_month" << "" << true;
     QTest::newRow("day list") << "C_Date" << "" << true;
     QTest::newRow("year box with its text selected") << "C_Year" << "1901" << false;
+    QTest::newRow("year box, nothing selected") << "C_Year" << "" << true;
+    QTest::newRow("minute box, nothing selected") << "c_min" << "" << true;
 }
 
 void Form1Test::copyResults()
@@ -1144,8 +1146,12 @@ void Form1Test::copyResults()
     QTest::keyClick(focus(), Qt::Key_Return);
     auto *target = child<QWidget>(focusOn.toLatin1().constData());
     target->setFocus();
-    if (auto *box = qobject_cast<QLineEdit *>(target))
-        box->selectAll();
+    if (auto *box = qobject_cast<QLineEdit *>(target)) {
+        if (selection.isEmpty())
+            box->deselect();
+        else
+            box->selectAll();
+    }
     settle();
     QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboard->text(), results ? QStringLiteral(" Gio : Mau Thin\n Ngay : Giap Dan\n"
