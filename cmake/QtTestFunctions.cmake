@@ -6,16 +6,31 @@
 # gtest_discover_tests does for GoogleTest: a new function needs no change here.
 #
 #   cyclecal_add_qt_tests(TARGET target NAME prefix [ENVIRONMENT var=value...])
+# Qt settings that a user's or a packager's environment may hold and that
+# change styles, sizes and pixels the tests pin: each Qt test runs without them.
+set(CYCLECAL_QT_UNSET QT_STYLE_OVERRIDE QT_QPA_PLATFORMTHEME QT_SCALE_FACTOR
+    QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING QT_SCALE_FACTOR_ROUNDING_POLICY
+    QT_FONT_DPI QT_USE_PHYSICAL_DPI)
+list(TRANSFORM CYCLECAL_QT_UNSET APPEND "=unset:" OUTPUT_VARIABLE CYCLECAL_QT_ENVIRONMENT)
+
+#   cyclecal_pin_qt_environment(test...)
+function(cyclecal_pin_qt_environment)
+    set_tests_properties(${ARGN} PROPERTIES ENVIRONMENT_MODIFICATION "${CYCLECAL_QT_ENVIRONMENT}")
+endfunction()
+
 function(cyclecal_add_qt_tests)
     cmake_parse_arguments(PARSE_ARGV 0 arg "" "TARGET;NAME" "ENVIRONMENT")
     set(program "$<TARGET_FILE:${arg_TARGET}>")
     set(environment "${arg_ENVIRONMENT}")
     set(name "${arg_NAME}")
     set(cmake "${CMAKE_COMMAND}")
+    set(pinned "${CYCLECAL_QT_ENVIRONMENT}")
+    list(TRANSFORM CYCLECAL_QT_UNSET PREPEND "--unset=" OUTPUT_VARIABLE unset)
     string(CONFIGURE [[
 set(program "@program@")
 set(environment "@environment@")
-execute_process(COMMAND "@cmake@" -E env ${environment} "${program}" -functions
+set(pinned "@pinned@")
+execute_process(COMMAND "@cmake@" -E env @unset@ ${environment} "${program}" -functions
     OUTPUT_VARIABLE functions RESULT_VARIABLE status ERROR_QUIET)
 if(NOT status EQUAL 0)
     # Shows up as a failing test rather than as no tests at all.
@@ -26,7 +41,8 @@ string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*\\(\\)" functions "${functions}")
 string(REPLACE "()" "" functions "${functions}")
 foreach(function IN LISTS functions)
     add_test("@name@.${function}" "${program}" "${function}")
-    set_tests_properties("@name@.${function}" PROPERTIES ENVIRONMENT "${environment}")
+    set_tests_properties("@name@.${function}" PROPERTIES ENVIRONMENT "${environment}"
+        ENVIRONMENT_MODIFICATION "${pinned}")
 endforeach()
 # And all of them in one process, in an order drawn anew each time CTest
 # starts, so that one function's leftovers cannot hide behind a fixed order.
@@ -41,7 +57,8 @@ while(left GREATER 0)
     math(EXPR left "${left} - 1")
 endwhile()
 add_test("@name@_shuffled" "${program}" ${shuffled})
-set_tests_properties("@name@_shuffled" PROPERTIES ENVIRONMENT "${environment}")
+set_tests_properties("@name@_shuffled" PROPERTIES ENVIRONMENT "${environment}"
+    ENVIRONMENT_MODIFICATION "${pinned}")
 ]] script @ONLY)
     set(file "${CMAKE_CURRENT_BINARY_DIR}/${name}_tests.cmake")
     file(GENERATE OUTPUT "${file}" CONTENT "${script}")

@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -1084,6 +1085,14 @@ void Form1Test::emptyTextBoxTakesTabFocusPlainly()
     // Reached by Tab, a box holding text selects it; an empty one moves
     // neither its selection nor its caret, which a reader would otherwise
     // hear of before the focus itself.
+    // The caret shows without blinking while its pixels are read.
+    QStyleHints *hints = QGuiApplication::styleHints();
+    struct Restore {
+        QStyleHints *hints;
+        int flashTime;
+        ~Restore() { hints->setCursorFlashTime(flashTime); }
+    } restore{hints, hints->cursorFlashTime()};
+    hints->setCursorFlashTime(0);
     typeAndTab(QStringLiteral("1901"));
     typeAndTab(QStringLiteral("02"));
     auto *hour = child<QLineEdit>("c_hour");
