@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
-#include <vector>
 
 namespace program {
 
@@ -54,33 +53,45 @@ void refuse(const Description &d, const char *argument)
                  d.name);
 }
 
-// While QApplication starts: a fatal message means that no window system
-// could be reached, which deserves one plain line rather than Qt's advice
-// and an abort, whatever else the command line holds. Other messages are held
-// back and passed on once Qt has started.
+// While QApplication starts, Qt's messages pass as Qt writes them. A fatal
+// one, that no platform could be opened, ends the program with status 1
+// rather than an abort; where no display was given at all, a line of the
+// program's own says so after Qt's reason.
 struct Start {
-    const Description *description;
-    QtMessageHandler previous = nullptr;
-    struct Held {
-        QtMsgType type;
-        QByteArray category;
-        QString text;
-    };
-    std::vector<Held> held;
+    const char *name;
+    bool noDisplayGiven;
+    QtMessageHandler previous;
 };
 Start *start = nullptr;
 
 void startMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type != QtFatalMsg) {
-        start->held.push_back({type, QByteArray(context.category), message});
+    start->previous(type, context, message);
+    if (type != QtFatalMsg)
         return;
-    }
-    std::fprintf(stderr, "%s: cannot open a window: no display could be reached "
-                         "(is DISPLAY or WAYLAND_DISPLAY set?)\n",
-                 start->description->name);
+    if (start->noDisplayGiven)
+        std::fprintf(stderr, "%s: cannot open a window: no display could be reached "
+                             "(is DISPLAY or WAYLAND_DISPLAY set?)\n",
+                     start->name);
     std::fflush(stderr);
     std::_Exit(1);
+}
+
+// Whether the window would open on X11 or Wayland, the platforms that need a
+// display, with neither display named.
+bool noDisplayGiven(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return false;
+    QString platforms = qEnvironmentVariable("QT_QPA_PLATFORM");
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (isAny(argv[i], {"-platform", "--platform"}))
+            platforms = QString::fromLocal8Bit(argv[i + 1]);
+    }
+    const QStringList names = platforms.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    return std::ranges::all_of(names, [](const QString &name) {
+        return name.startsWith(QLatin1String("xcb")) || name.startsWith(QLatin1String("wayland"));
+    });
 }
 
 } // namespace
@@ -98,16 +109,12 @@ int run(int argc, char *argv[], const Description &description, const std::funct
         }
     }
 
-    Start starting{&description, nullptr, {}};
+    Start starting{description.name, noDisplayGiven(argc, argv), nullptr};
     start = &starting;
     starting.previous = qInstallMessageHandler(startMessage);
     QApplication app(argc, argv); // takes Qt's own options out of argv
     qInstallMessageHandler(starting.previous);
     start = nullptr;
-    for (const Start::Held &message : starting.held) {
-        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
-        qt_message_output(message.type, context, message.text);
-    }
 
     if (argc > 1) {
         refuse(description, argv[1]);

@@ -58,10 +58,12 @@ expected() {
     esac
 }
 
-# Columns: where (DISPLAY: offscreen, NODISPLAY: none at all) | arguments |
-# status (124: still running when stopped, so the window opened) | standard
-# output | the program's own lines on standard error (with the argument they
-# quote) | a line of Qt's that must be on standard error too.
+# Columns: where (DISPLAY: offscreen, NODISPLAY: none at all, NOSUCH: no
+# display and a platform plugin that does not exist, REFUSED: an X display
+# that no server answers) | arguments | status (124: still running when
+# stopped, so the window opened) | standard output | the program's own lines
+# on standard error (with the argument they quote) | a part of a line of
+# Qt's that must be on standard error too, its reason for not starting.
 # Options of Qt's X11 platform alone (-display, -geometry, -sync, ...) are
 # no options of the offscreen one, which refuses them.
 table() {
@@ -78,7 +80,11 @@ $where|--bogus --help|0|help|none
 EOF
     done
     cat <<'EOF'
-NODISPLAY||1|none|nodisplay
+NODISPLAY||1|none|nodisplay|could not connect to display
+NOSUCH||1|none|none|Could not find the Qt platform plugin "nosuch"
+NOSUCH|-platform xcb|1|none|nodisplay|could not connect to display
+REFUSED||1|none|none|could not connect to display :4242
+NODISPLAY|-platform nosuch|1|none|none|Could not find the Qt platform plugin "nosuch"
 NODISPLAY|--bogus|1|none|nodisplay
 NODISPLAY|stray|1|none|nodisplay
 NODISPLAY|-platform offscreen|124|none|none
@@ -91,7 +97,7 @@ DISPLAY|-style nosuch --bogus|2|none|unknown --bogus|QApplication: invalid style
 DISPLAY|-display :0|2|none|unknown -display
 DISPLAY|-sync|2|none|unknown -sync
 EOF
-    # Qt's own options: with no display, the one line and status 1;
+    # Qt's own options: with no display, Qt's reason, the program's line and status 1;
     # with one, the window opens.
     for option in "-platform xcb" "-platformpluginpath /nonexistent" "-platformtheme foo" \
         "-plugin foo" "-qwindowgeometry 100x100+0+0" "-qwindowicon i" "-qwindowtitle t" \
@@ -112,6 +118,12 @@ run() {
     # shellcheck disable=SC2086
     if [ "$where" = NODISPLAY ]; then
         env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout "$seconds" "$program" $arguments \
+            >"$work/$row.out" 2>"$work/$row.err"
+    elif [ "$where" = NOSUCH ]; then
+        env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=nosuch timeout "$seconds" "$program" $arguments \
+            >"$work/$row.out" 2>"$work/$row.err"
+    elif [ "$where" = REFUSED ]; then
+        env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4242 timeout "$seconds" "$program" $arguments \
             >"$work/$row.out" 2>"$work/$row.err"
     else
         QT_QPA_PLATFORM=offscreen timeout "$seconds" "$program" $arguments \
@@ -147,7 +159,7 @@ while IFS='|' read -r where arguments status out err qt; do
     [ "$got" = "$status" ] || problem="status $got, not $status"
     cmp -s "$work/want.out" "$work/$row.out" || problem="$problem; stdout differs"
     cmp -s "$work/want.err" "$work/own.err" || problem="$problem; its own stderr lines differ"
-    if [ -n "$qt" ] && ! grep -qxF "$qt" "$work/$row.err"; then
+    if [ -n "$qt" ] && ! grep -qF "$qt" "$work/$row.err"; then
         problem="$problem; Qt's line \"$qt\" is missing"
     fi
     if [ -n "$problem" ]; then
