@@ -337,7 +337,10 @@ void Form1::paintEvent(QPaintEvent *)
 // description.
 void Form1::listChanged(QComboBox *list)
 {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Qt's bridge before 6.8 gives a reader no value for a list.
     list->setAccessibleDescription(list->currentText());
+#endif
     // Its hidden list follows, and its current item is what a reader hears.
     list->view()->setCurrentIndex(list->model()->index(list->currentIndex(), 0));
 }
@@ -452,11 +455,13 @@ void Form1::showMessage(Message message)
         return;
     messageOpen_ = true;
     const bool date = message == Message::Date;
-    QMessageBox box(QMessageBox::Warning,
-                    date ? QStringLiteral("Wrong Date") : QStringLiteral("Wrong Time"),
-                    date ? QStringLiteral("Date is not correct") : QStringLiteral("Time is not correct"),
-                    QMessageBox::Ok, this);
-    box.exec();
+    // One box, kept once made: a screen reader still asks after the parts of
+    // a box it has read when the box is gone.
+    if (!messageBox_)
+        messageBox_ = new QMessageBox(QMessageBox::Warning, QString(), QString(), QMessageBox::Ok, this);
+    messageBox_->setWindowTitle(date ? QStringLiteral("Wrong Date") : QStringLiteral("Wrong Time"));
+    messageBox_->setText(date ? QStringLiteral("Date is not correct") : QStringLiteral("Time is not correct"));
+    messageBox_->exec();
     messageOpen_ = false;
     activateWindow();
     moveFocus(date ? static_cast<QWidget *>(dayList_) : hourBox_);

@@ -12,6 +12,7 @@
 class QAction;
 class QComboBox;
 class QLineEdit;
+class QMessageBox;
 class QPushButton;
 class QStyle;
 
@@ -55,6 +56,7 @@ private:
     calendar::ConverterState state_;
     bool movingFocus_ = false; // the window itself is moving the focus
     bool messageOpen_ = false;
+    QMessageBox *messageBox_ = nullptr; // made with the first message
     QMetaObject::Connection focusWatch_;
     QStyle *baseStyle_; // Fusion, which draws the controls
 

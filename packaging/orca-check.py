@@ -173,6 +173,17 @@ class Desktop:
         env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         process = subprocess.Popen([path], env=env, stdout=subprocess.DEVNULL, stderr=stderr)
         self.processes.append(process)
+        # Its window activated, as a window manager does for a window the user
+        # opens.
+        windows = []
+
+        def shown():
+            windows[:] = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(process.pid)],
+                                        env=self.env, capture_output=True, text=True).stdout.split()
+            return bool(windows)
+        self.wait_for(shown, os.path.basename(path))
+        subprocess.run(["xdotool", "windowactivate", "--sync", windows[-1]], env=self.env,
+                       capture_output=True)
         return process
 
     def keys(self, *keys):
@@ -223,8 +234,8 @@ RESULTS_2024 = ["Gio : Mau Thin", "Ngay : Ky Hoi", "Thang: Binh Dan", "Nam : Gia
 def converter_steps(desktop, stemconv):
     print("== stemconv")
     errors = tempfile.TemporaryFile()
-    process = desktop.program(stemconv, errors)
     t = Transcript(desktop, "stemconv")
+    process = desktop.program(stemconv, errors)
     t.step("window opens", [], must=["Convert To Lunar Calendar By Can & Chi", "Calendar Year :"])
     t.step("year 1901, Tab to the month list", ["type:1901", "Tab"],
            must=["Calendar Month :", "combo box"])
@@ -232,7 +243,7 @@ def converter_steps(desktop, stemconv):
     t.step("Tab to the day list, 0 5", ["Tab", "0", "5"], must=["Calendar Date :", "05"])
     t.step("Tab to the empty hour box", ["Tab"], must=["Hour:", "text"])
     t.step("8, Tab to the empty minute box", ["8", "Tab"], must=["Minute:", "text"])
-    t.step("30, Tab (focus to OK)", ["3", "0", "Tab"], must=["OK", "push button"])
+    t.step("30, Tab (focus to OK)", ["3", "0", "Tab"], must=["OK", "button"])
     t.step("Return on OK", ["Return"], once=RESULTS_1901)
     if os.environ.get("ORCA_CHECK_FLAT_REVIEW") == "1":
         # Flat review from OK's line down, line by line, and back out. Its keys
@@ -247,7 +258,7 @@ def converter_steps(desktop, stemconv):
     # Alt+O leaves the focus where it was. The lines on show are 2024's, and
     # the year box comes to say otherwise.
     t.step("Ctrl+A, 1901 in the year box", ["ctrl+a", "type:1901"], must_not=RESULTS_2024)
-    t.step("Shift+Tab Shift+Tab back onto OK", ["shift+Tab", "shift+Tab"], must=["OK", "push button"],
+    t.step("Shift+Tab Shift+Tab back onto OK", ["shift+Tab", "shift+Tab"], must=["OK", "button"],
            must_not=RESULTS_1901 + RESULTS_2024)
     t.step("Space on OK", ["space"], once=RESULTS_1901)
     t.step("Tab x4 to the day list, 3 0 (02/30)", ["Tab", "Tab", "Tab", "Tab", "3", "0"],
@@ -271,9 +282,9 @@ def converter_steps(desktop, stemconv):
 
 def butterfly_steps(desktop, cyclecal):
     print("== cyclecal")
-    process = desktop.program(cyclecal, subprocess.DEVNULL)
     t = Transcript(desktop, "cyclecal")
-    t.step("window opens", [], must=["Butterfly", "Exit", "push button"])
+    process = desktop.program(cyclecal, subprocess.DEVNULL)
+    t.step("window opens", [], must=["Butterfly", "Exit", "button"])
     time.sleep(3)  # six steps of the butterfly
     t.step("while the butterfly moves", [], must_not=["Butterfly", "image", "Exit"])
     t.step("Return on Exit", ["Return"])
