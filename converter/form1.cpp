@@ -4,6 +4,7 @@
 
 #include "calendar/convert.h"
 #include "converter/flatstyle.h"
+#include "converter/listaccessible.h"
 #include "converter/notice.h"
 #include "converter/shape.h"
 #include "converter/textbox.h"
@@ -75,6 +76,16 @@ QFont makeFont(const QString &family, qreal points, bool bold, bool italic = fal
     f.setItalic(italic);
     return f;
 }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+QAccessibleInterface *listInterface(const QString &className, QObject *object)
+{
+    auto *list = qobject_cast<QComboBox *>(object);
+    if (className == QLatin1String("QComboBox") && list && qobject_cast<Form1 *>(list->parent()))
+        return new ListAccessible(list);
+    return nullptr;
+}
+#endif
 
 template <typename Widget>
 Widget *place(Widget *widget, const char *name, const QRect &geometry)
@@ -203,6 +214,13 @@ QLineEdit *textBox(QWidget *parent, const char *name, const QRect &geometry)
 Form1::Form1(QWidget *parent)
     : QWidget(parent)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    static const bool listsTold = [] {
+        QAccessible::installFactory(listInterface);
+        return true;
+    }();
+    Q_UNUSED(listsTold);
+#endif
     setWindowTitle(QStringLiteral("Convert To Lunar Calendar By Can & Chi"));
     move(1500 / Twips, 1965 / Twips);
     resize(6540 / Twips, 4755 / Twips);
@@ -333,11 +351,16 @@ void Form1::paintEvent(QPaintEvent *)
     QPainter(this).fillRect(0, 0, 1, 1, Qt::white);
 }
 
-// A screen reader names a list by its caption and tells its value as its
-// description.
+// A screen reader hears a list's caption, its label, and its value as it
+// changes.
 void Form1::listChanged(QComboBox *list)
 {
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // The list has no name whose change a reader would speak: its new value
+    // is announced.
+    QAccessibleAnnouncementEvent event(list, list->currentText());
+    QAccessible::updateAccessibility(&event);
+#else
     // Qt's bridge before 6.8 gives a reader no value for a list.
     list->setAccessibleDescription(list->currentText());
 #endif

@@ -4,7 +4,7 @@
 """What a blind user hears: both programs driven by keys under the Orca
 screen reader, headless.
 
-    python3 packaging/orca-check.py STEMCONV CYCLECAL
+    python3 packaging/orca-check.py STEMCONV CYCLECAL BARE_WINDOW
 
 Starts Xvfb, a session bus of its own, openbox, the accessibility bus,
 speech-dispatcher (espeak-ng, into an ALSA null device) and Orca with a
@@ -13,10 +13,13 @@ ORCA_CHECK_FLAT_REVIEW=1 adds a step that reads the result lines by Orca's
 flat review. Every step presses keys with xdotool and
 takes what Orca said until it fell quiet: the lines of its log that start
 "SPEECH OUTPUT:". Prints the transcript, and fails when a step does not say
-what it must, says what it must not (a result of an earlier conversion),
-or stemconv writes to standard error (but for Qt's own notes on how
-long the reader took to answer a key).
+what it must, says a caption or value more than once, says what it must not
+(a result of an earlier conversion), or stemconv writes to standard error
+what BARE_WINDOW (a button and a message box of Qt's, nothing of the
+project's) does not write under the same Orca when driven the same way:
+such lines are Qt's own, and are printed, not hidden.
 """
+import collections
 import os
 import re
 import shutil
@@ -33,7 +36,7 @@ PACKAGES = ["orca", "speech-dispatcher", "speech-dispatcher-espeak-ng", "espeak-
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 4:
         sys.exit(__doc__)
     if os.environ.get(MARKER) != "1":
         here = os.path.dirname(os.path.abspath(__file__))
@@ -42,9 +45,10 @@ def main():
         # A session bus of its own, which ends with this run.
         env = dict(os.environ, **{MARKER: "1"})
         os.execvpe("dbus-run-session", ["dbus-run-session", "--", sys.executable] + sys.argv, env)
-    stemconv, cyclecal = (os.path.abspath(p) for p in sys.argv[1:])
+    stemconv, cyclecal, bare = (os.path.abspath(p) for p in sys.argv[1:])
     with Desktop() as desktop:
-        failures = converter_steps(desktop, stemconv) + butterfly_steps(desktop, cyclecal)
+        qt_own = bare_steps(desktop, bare)
+        failures = converter_steps(desktop, stemconv, qt_own) + butterfly_steps(desktop, cyclecal)
     if failures:
         print("\n".join("FAIL: " + f for f in failures), file=sys.stderr)
         sys.exit(1)
@@ -225,21 +229,51 @@ class Transcript:
                 self.failures.append("%s, %s: said %r" % (self.program, name, unexpected))
 
 
+# Qt's bridge gives the reader 100 ms to answer each key, then says so and
+# hands the key on itself: the reader's timing on a busy machine, which the
+# bare window's few keys may not happen to meet. Printed, and taken as Qt's.
 QT_KEY_TIMING = ("QSpiApplication::keyEventError ",
                  "QSpiApplication::notifyKeyboardListenerCallback with no queued key called")
+
+
+def shape(line):
+    """A line of standard error with its numbers (object paths, counts) left out."""
+    return re.sub(r"[0-9]+", "#", line.strip())
+
+
+def bare_steps(desktop, bare):
+    """What Qt alone writes on standard error under this Orca: the bare
+    window opened, its message box opened and closed, twice."""
+    print("== a bare Qt window")
+    errors = tempfile.TemporaryFile()
+    t = Transcript(desktop, "bare window")
+    process = desktop.program(bare, errors)
+    t.step("window opens", [])
+    for _ in range(2):
+        t.step("Space opens the message box", ["space"])
+        t.step("Return closes it", ["Return"])
+    process.terminate()
+    process.wait()
+    errors.seek(0)
+    lines = [line for line in errors.read().decode(errors="replace").splitlines() if line.strip()]
+    print("its standard error: %d lines" % len(lines))
+    for line_shape, count in sorted(collections.Counter(shape(line) for line in lines).items()):
+        print("  %4d x %s" % (count, line_shape))
+    return {shape(line) for line in lines}
+
 RESULTS_1901 = ["Gio : Mau Thin", "Ngay : Giap Dan", "Thang: Canh Dan", "Nam : Tan Suu"]
 RESULTS_2024 = ["Gio : Mau Thin", "Ngay : Ky Hoi", "Thang: Binh Dan", "Nam : Giap Thin"]
 
 
-def converter_steps(desktop, stemconv):
+def converter_steps(desktop, stemconv, qt_own):
     print("== stemconv")
     errors = tempfile.TemporaryFile()
     t = Transcript(desktop, "stemconv")
     process = desktop.program(stemconv, errors)
     t.step("window opens", [], must=["Convert To Lunar Calendar By Can & Chi", "Calendar Year :"])
     t.step("year 1901, Tab to the month list", ["type:1901", "Tab"],
-           must=["Calendar Month :", "combo box"])
-    t.step("Down Down (02)", ["Down", "Down"], must=["02"])
+           must=["combo box"], once=["Calendar Month :"])
+    t.step("Down Down (02)", ["Down", "Down"], once=["01", "02"])
     t.step("Tab to the day list, 0 5", ["Tab", "0", "5"], must=["Calendar Date :", "05"])
     t.step("Tab to the empty hour box", ["Tab"], must=["Hour:", "text"])
     t.step("8, Tab to the empty minute box", ["8", "Tab"], must=["Minute:", "text"])
@@ -271,12 +305,16 @@ def converter_steps(desktop, stemconv):
     except subprocess.TimeoutExpired:
         t.failures.append("stemconv did not end on Alt+E")
     errors.seek(0)
-    # Qt's bridge gives the reader 100 ms to answer each key, then says so
-    # and hands the key on itself: the reader's timing, not the program's.
-    warnings = "\n".join(line for line in errors.read().decode(errors="replace").splitlines()
-                         if line.strip() and not line.startswith(QT_KEY_TIMING))
-    if warnings:
-        t.failures.append("stemconv wrote to standard error:\n" + warnings)
+    lines = [line for line in errors.read().decode(errors="replace").splitlines() if line.strip()]
+    print("stemconv's standard error: %d lines" % len(lines))
+    for line_shape, count in sorted(collections.Counter(shape(line) for line in lines).items()):
+        note = "" if line_shape in qt_own else \
+            "   (the reader's timing)" if line_shape.startswith(QT_KEY_TIMING) else "   <- not Qt's alone"
+        print("  %4d x %s%s" % (count, line_shape, note))
+    own = [line for line in lines if shape(line) not in qt_own and not line.startswith(QT_KEY_TIMING)]
+    if own:
+        t.failures.append("stemconv wrote to standard error what a bare Qt window does not:\n"
+                          + "\n".join(own))
     return t.failures
 
 

@@ -907,7 +907,13 @@ void Form1Test::inputsNamedByTheirCaptions()
         QAccessibleInterface *field = QAccessible::queryAccessibleInterface(child<QWidget>(input));
         QAccessibleInterface *caption = QAccessible::queryAccessibleInterface(child<QLabel>(label));
         QVERIFY(field && caption);
-        QCOMPARE(field->text(QAccessible::Name), caption->text(QAccessible::Name));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // A list is labelled by its caption and has no name of its own.
+        if (qobject_cast<QComboBox *>(field->object()))
+            QCOMPARE(field->text(QAccessible::Name), QString());
+        else
+#endif
+            QCOMPARE(field->text(QAccessible::Name), caption->text(QAccessible::Name));
         const auto relations = field->relations(QAccessible::Label);
         QVERIFY2(std::any_of(relations.begin(), relations.end(),
                              [caption](const auto &r) { return r.first->object() == caption->object(); }),
@@ -1052,19 +1058,52 @@ void Form1Test::resultsToldOnceEachOk()
     QVERIFY(!notice->autoFillBackground());
 }
 
+namespace {
+
+QStringList announced;
+
+} // namespace
+
 void Form1Test::listsTellTheirValue()
 {
-    // A list's value is its description; its hidden list follows it, so
-    // that a reader, which hears the current item of that list, hears a
-    // value chosen with the list closed.
+    // A list's value is announced (Qt 6.8) or is its description; its hidden
+    // list follows it, so that a reader, which hears the current item of
+    // that list, hears a value chosen with the list closed.
+    announced.clear();
+    QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (event->type() == QAccessible::Announcement)
+            announced << static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+#else
+        Q_UNUSED(event);
+#endif
+    });
+    QAccessible::setActive(true);
+    struct Restore {
+        ~Restore()
+        {
+            QAccessible::setActive(false);
+            QAccessible::installUpdateHandler(nullptr);
+        }
+    } restore;
     typeAndTab(QStringLiteral("1901"));
     auto *months = child<QComboBox>("C_month");
     QCOMPARE(focus(), months);
+    QStringList expectedAnnouncements;
     for (const char *expected : {"01", "02"}) {
         QTest::keyClick(months, Qt::Key_Down);
         QCOMPARE(months->currentText(), QLatin1String(expected));
-        QCOMPARE(QAccessible::queryAccessibleInterface(months)->text(QAccessible::Description),
-                 QLatin1String(expected));
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(months);
+        QCOMPARE(list->text(QAccessible::Value), QLatin1String(expected));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        expectedAnnouncements << QLatin1String(expected);
+        QCOMPARE(announced, expectedAnnouncements);
+        QCOMPARE(list->text(QAccessible::Description), QString());
+        QCOMPARE(list->childCount(), 1);
+        QCOMPARE(list->child(0)->object(), months->view());
+#else
+        QCOMPARE(list->text(QAccessible::Description), QLatin1String(expected));
+#endif
         QCOMPARE(months->view()->currentIndex().row(), months->currentIndex());
     }
 }
