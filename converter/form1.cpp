@@ -4,7 +4,9 @@
 
 #include "calendar/convert.h"
 #include "converter/flatstyle.h"
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 #include "converter/listaccessible.h"
+#endif
 #include "converter/notice.h"
 #include "converter/shape.h"
 #include "converter/textbox.h"
@@ -356,7 +358,7 @@ void Form1::paintEvent(QPaintEvent *)
 void Form1::listChanged(QComboBox *list)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // The list has no name whose change a reader would speak: its new value
+    // The list's name is its caption, which does not change: its new value
     // is announced.
     QAccessibleAnnouncementEvent event(list, list->currentText());
     QAccessible::updateAccessibility(&event);

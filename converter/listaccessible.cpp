@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QHash>
 
 namespace converter {
 
@@ -19,14 +20,15 @@ QComboBox *ListAccessible::list() const
 
 QString ListAccessible::text(QAccessible::Text t) const
 {
-    switch (t) {
-    case QAccessible::Name:
-        return {};
-    case QAccessible::Value:
-        return list()->currentText();
-    default:
-        return QAccessibleWidget::text(t);
-    }
+    // The name, its caption, comes from the caption whose buddy it is.
+    return t == QAccessible::Value ? list()->currentText() : QAccessibleWidget::text(t);
+}
+
+void *ListAccessible::interface_cast(QAccessible::InterfaceType t)
+{
+    if (t == QAccessible::AttributesInterface)
+        return static_cast<QAccessibleAttributesInterface *>(this);
+    return QAccessibleWidget::interface_cast(t);
 }
 
 // Its one child is its list of items, whose current item is the value.
@@ -43,6 +45,18 @@ QAccessibleInterface *ListAccessible::child(int index) const
 int ListAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
     return child && child->object() == list()->view() ? 0 : -1;
+}
+
+QList<QAccessible::Attribute> ListAccessible::attributeKeys() const
+{
+    return {QAccessible::Attribute::Custom};
+}
+
+QVariant ListAccessible::attributeValue(QAccessible::Attribute key) const
+{
+    if (key != QAccessible::Attribute::Custom)
+        return {};
+    return QVariant::fromValue(QHash<QString, QString>{{QStringLiteral("valuetext"), list()->currentText()}});
 }
 
 } // namespace converter

@@ -9,19 +9,23 @@ class QComboBox;
 namespace converter {
 
 // What a screen reader is told of one of the window's lists with Qt 6.8's
-// bridge: labelled by its caption through the relation, its value what is
-// chosen, and no name of its own, so that a reader that speaks the label,
-// the name and the value of a list says the caption and the value once each.
-// (Qt's own names a list by its value on Linux.)
-class ListAccessible : public QAccessibleWidget
+// bridge, which names a list by its value: named by its caption, as its
+// label is, and its value given as the value text a reader speaks after the
+// name, so that the caption and the value are heard once each, and an empty
+// list's caption once.
+class ListAccessible : public QAccessibleWidget, public QAccessibleAttributesInterface
 {
 public:
     explicit ListAccessible(QComboBox *list);
 
     QString text(QAccessible::Text t) const override;
+    void *interface_cast(QAccessible::InterfaceType t) override;
     int childCount() const override;
     QAccessibleInterface *child(int index) const override;
     int indexOfChild(const QAccessibleInterface *child) const override;
+
+    QList<QAccessible::Attribute> attributeKeys() const override;
+    QVariant attributeValue(QAccessible::Attribute key) const override;
 
 private:
     QComboBox *list() const;

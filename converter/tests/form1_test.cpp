@@ -907,13 +907,7 @@ void Form1Test::inputsNamedByTheirCaptions()
         QAccessibleInterface *field = QAccessible::queryAccessibleInterface(child<QWidget>(input));
         QAccessibleInterface *caption = QAccessible::queryAccessibleInterface(child<QLabel>(label));
         QVERIFY(field && caption);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-        // A list is labelled by its caption and has no name of its own.
-        if (qobject_cast<QComboBox *>(field->object()))
-            QCOMPARE(field->text(QAccessible::Name), QString());
-        else
-#endif
-            QCOMPARE(field->text(QAccessible::Name), caption->text(QAccessible::Name));
+        QCOMPARE(field->text(QAccessible::Name), caption->text(QAccessible::Name));
         const auto relations = field->relations(QAccessible::Label);
         QVERIFY2(std::any_of(relations.begin(), relations.end(),
                              [caption](const auto &r) { return r.first->object() == caption->object(); }),
@@ -1099,8 +1093,14 @@ void Form1Test::listsTellTheirValue()
         expectedAnnouncements << QLatin1String(expected);
         QCOMPARE(announced, expectedAnnouncements);
         QCOMPARE(list->text(QAccessible::Description), QString());
+        QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Calendar Month :"));
         QCOMPARE(list->childCount(), 1);
         QCOMPARE(list->child(0)->object(), months->view());
+        using Attributes = QHash<QString, QString>;
+        const Attributes custom = list->attributesInterface()
+                                      ->attributeValue(QAccessible::Attribute::Custom)
+                                      .value<Attributes>();
+        QCOMPARE(custom.value(QStringLiteral("valuetext")), QLatin1String(expected));
 #else
         QCOMPARE(list->text(QAccessible::Description), QLatin1String(expected));
 #endif
