@@ -310,15 +310,15 @@ Form1::Form1(QWidget *parent)
     // paddings and frames do not fit: Fusion draws every one of them and
     // their popups, under the flat look where the window is flat. Made last,
     // so that they are deleted after the controls that use them.
-    baseStyle_ = QStyleFactory::create(QStringLiteral("Fusion"));
-    baseStyle_->setParent(this);
+    QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+    fusion->setParent(this);
     auto *flat = new FlatStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     flat->setParent(this);
     for (QComboBox *list : {monthList_, dayList_})
         list->view(); // makes its popup, which takes the style with the rest
     const auto controls = findChildren<QWidget *>();
     for (QWidget *control : controls)
-        control->setStyle(baseStyle_);
+        control->setStyle(fusion);
     yearBox_->setStyle(flat);
     exitButton_->setStyle(flat);
     // An open list draws its items as a menu's, in the colours Qt gives a

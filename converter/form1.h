@@ -14,7 +14,6 @@ class QComboBox;
 class QLineEdit;
 class QMessageBox;
 class QPushButton;
-class QStyle;
 
 namespace converter {
 
@@ -58,7 +57,6 @@ private:
     bool messageOpen_ = false;
     QMessageBox *messageBox_ = nullptr; // made with the first message
     QMetaObject::Connection focusWatch_;
-    QStyle *baseStyle_; // Fusion, which draws the controls
 
     // Inputs, in tab order.
     QLineEdit *yearBox_;
