@@ -24,6 +24,8 @@ import sys
 import tempfile
 import time
 
+import headlessx
+
 MARKER = "CYCLECAL_DESKTOP_CHECK_BUS"
 PACKAGES = ["xvfb", "openbox", "xdotool", "x11-utils", "x11-xserver-utils", "imagemagick", "dbus",
             "kde-style-breeze", "plasma-integration", "fonts-noto-core", "qt6-gtk-platformtheme",
@@ -208,16 +210,9 @@ class Screen:
         os.mkdir(runtime, 0o700)
         env.update(XDG_RUNTIME_DIR=runtime, LANG=env.get("LANG") or "C.UTF-8")
         self.env = env
-        for number in range(90, 200):
-            if not os.path.exists("/tmp/.X11-unix/X%d" % number) and \
-               not os.path.exists("/tmp/.X%d-lock" % number):
-                env["DISPLAY"] = ":%d" % number
-                break
-        self.start(["Xvfb", env["DISPLAY"], "-screen", "0", "1024x768x24", "-nolisten", "tcp"], env)
-        self.wait_for(lambda: subprocess.run(["xdpyinfo"], env=env, capture_output=True).returncode == 0,
-                      "Xvfb")
+        headlessx.start_xvfb(self.processes, env)
         subprocess.run(["xrdb", "-merge"], input=b"Xft.dpi: 96\n", env=env, check=True)
-        self.start(["openbox"], env)
+        headlessx.start(self.processes, ["openbox"], env)
         time.sleep(1)
         return self
 
@@ -227,20 +222,6 @@ class Screen:
                 process.terminate()
                 process.wait()
         shutil.rmtree(self.work, ignore_errors=True)
-
-    def start(self, command, env):
-        process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
-        self.processes.append(process)
-        return process
-
-    @staticmethod
-    def wait_for(condition, what, seconds=20):
-        deadline = time.monotonic() + seconds
-        while not condition():
-            if time.monotonic() > deadline:
-                sys.exit("%s did not come" % what)
-            time.sleep(0.2)
 
     def xdotool(self, *arguments):
         return subprocess.run(["xdotool"] + list(arguments), env=self.env, capture_output=True,
@@ -252,7 +233,7 @@ class Screen:
         def search():
             found[:] = self.xdotool("search", "--onlyvisible", "--name", "^%s$" % title)
             return bool(found)
-        self.wait_for(search, "the window '%s'" % title)
+        headlessx.wait_for(search, "the window '%s'" % title)
         time.sleep(0.8)
         return found[0]
 

@@ -29,6 +29,8 @@ import sys
 import tempfile
 import time
 
+import headlessx
+
 MARKER = "CYCLECAL_ORCA_CHECK_BUS"
 PACKAGES = ["orca", "speech-dispatcher", "speech-dispatcher-espeak-ng", "espeak-ng", "at-spi2-core",
             "python3-pyatspi", "dbus", "dbus-x11", "xvfb", "x11-utils", "openbox", "xdotool",
@@ -83,11 +85,7 @@ class Desktop:
                     'DefaultModule espeak-ng\n'
                     'DisableAutoSpawn\n')
 
-        display = self.free_display()
-        env["DISPLAY"] = display
-        self.start(["Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"])
-        self.wait_for(lambda: subprocess.run(["xdpyinfo"], env=env, capture_output=True).returncode == 0,
-                      "Xvfb")
+        headlessx.start_xvfb(self.processes, env)
         self.start(["openbox"])
         self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
         subprocess.run(["gsettings", "set", "org.gnome.desktop.interface", "toolkit-accessibility",
@@ -114,7 +112,7 @@ class Desktop:
             python = f.readline()[2:].strip()  # Orca's own, which has its modules
         self.start([python, "-c", launcher.replace("/usr/bin/orca", orca), "--debug-file", self.log,
                     "--replace"])
-        self.wait_for(lambda: "Screen reader on" in self.read_log(), "Orca", seconds=60)
+        headlessx.wait_for(lambda: "Screen reader on" in self.read_log(), "Orca", seconds=60)
         self.settle()
         return self
 
@@ -130,27 +128,8 @@ class Desktop:
             shutil.copy(self.log, os.environ["ORCA_CHECK_LOG"])
         shutil.rmtree(self.home, ignore_errors=True)
 
-    @staticmethod
-    def free_display():
-        for number in range(90, 200):
-            if not os.path.exists("/tmp/.X11-unix/X%d" % number) and \
-               not os.path.exists("/tmp/.X%d-lock" % number):
-                return ":%d" % number
-        sys.exit("no free X display")
-
     def start(self, command):
-        process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
-        self.processes.append(process)
-        return process
-
-    @staticmethod
-    def wait_for(condition, what, seconds=20):
-        deadline = time.monotonic() + seconds
-        while not condition():
-            if time.monotonic() > deadline:
-                sys.exit("%s did not start" % what)
-            time.sleep(0.2)
+        return headlessx.start(self.processes, command, self.env)
 
     def read_log(self):
         try:
@@ -185,7 +164,7 @@ class Desktop:
             windows[:] = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(process.pid)],
                                         env=self.env, capture_output=True, text=True).stdout.split()
             return bool(windows)
-        self.wait_for(shown, os.path.basename(path))
+        headlessx.wait_for(shown, os.path.basename(path))
         subprocess.run(["xdotool", "windowactivate", "--sync", windows[-1]], env=self.env,
                        capture_output=True)
         return process

@@ -1,0 +1,38 @@
+# SPDX-FileCopyrightText: 2026 The cyclecal developers
+# SPDX-License-Identifier: MIT
+"""What the checks that drive the programs on a headless X server share:
+starting helper programs, waiting for them, and an Xvfb of their own."""
+import os
+import subprocess
+import sys
+import time
+
+
+def start(processes, command, env):
+    """Starts `command` quietly and notes it in `processes`, to be ended."""
+    process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    processes.append(process)
+    return process
+
+
+def wait_for(condition, what, seconds=20):
+    deadline = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() > deadline:
+            sys.exit("waited %d s for %s in vain" % (seconds, what))
+        time.sleep(0.2)
+
+
+def start_xvfb(processes, env):
+    """Starts Xvfb on a free display, 1024 x 768, and sets env's DISPLAY to it
+    once it answers."""
+    for number in range(90, 200):
+        if not os.path.exists("/tmp/.X11-unix/X%d" % number) and \
+           not os.path.exists("/tmp/.X%d-lock" % number):
+            env["DISPLAY"] = ":%d" % number
+            break
+    else:
+        sys.exit("no free X display")
+    start(processes, ["Xvfb", env["DISPLAY"], "-screen", "0", "1024x768x24", "-nolisten", "tcp"], env)
+    wait_for(lambda: subprocess.run(["xdpyinfo"], env=env, capture_output=True).returncode == 0, "Xvfb")
