@@ -1,11 +1,5 @@
 # SPDX-FileCopyrightText: 2026 The cyclecal developers
 # SPDX-License-Identifier: MIT
-# Registers each test function of a QtTest program as a CTest test of its
-# own, so that CTest can run them one at a time and in any order. The
-# functions are listed when CTest starts (program -functions), as
-# gtest_discover_tests does for GoogleTest: a new function needs no change here.
-#
-#   cyclecal_add_qt_tests(TARGET target NAME prefix [ENVIRONMENT var=value...])
 # Qt settings that a user's or a packager's environment may hold and that
 # change styles, sizes and pixels the tests pin: each Qt test runs without them.
 set(CYCLECAL_QT_UNSET QT_STYLE_OVERRIDE QT_QPA_PLATFORMTHEME QT_SCALE_FACTOR
@@ -18,6 +12,12 @@ function(cyclecal_pin_qt_environment)
     set_tests_properties(${ARGN} PROPERTIES ENVIRONMENT_MODIFICATION "${CYCLECAL_QT_ENVIRONMENT}")
 endfunction()
 
+# Registers each test function of a QtTest program as a CTest test of its
+# own, so that CTest can run them one at a time and in any order. The
+# functions are listed when CTest starts (program -functions), as
+# gtest_discover_tests does for GoogleTest: a new function needs no change here.
+#
+#   cyclecal_add_qt_tests(TARGET target NAME prefix [ENVIRONMENT var=value...])
 function(cyclecal_add_qt_tests)
     cmake_parse_arguments(PARSE_ARGV 0 arg "" "TARGET;NAME" "ENVIRONMENT")
     set(program "$<TARGET_FILE:${arg_TARGET}>")
