@@ -166,11 +166,8 @@ QLineEdit *resultBox(QWidget *parent, const char *name, const QRect &geometry,
     box->setFrame(false);
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     box->setTextMargins(2, 3, 0, 0);
-    // Blue on the panel's white, as a disabled multi-line box showed it too.
-    QPalette palette = controlPalette(Blue);
-    palette.setColor(QPalette::Disabled, QPalette::Text, Blue);
-    palette.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
-    box->setPalette(palette);
+    // Blue on the panel's white.
+    box->setPalette(controlPalette(Blue));
     return box;
 }
 

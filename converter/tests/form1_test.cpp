@@ -156,15 +156,12 @@ private:
             typeAndTab(text);
     }
 
-    // What the result boxes show, hour to year; a box not made yet shows
-    // nothing.
+    // What the result boxes show, hour to year.
     QStringList lines()
     {
         QStringList shown;
-        for (const char *name : ResultBoxes) {
-            const auto *box = window_->findChild<QLineEdit *>(QLatin1String(name));
-            shown << (box ? box->text() : QString());
-        }
+        for (const char *name : ResultBoxes)
+            shown << child<QLineEdit>(name)->text();
         return shown;
     }
 
@@ -172,7 +169,7 @@ private:
     void screenReaderArrives()
     {
         QAccessible::setActive(true);
-        QTRY_VERIFY(window_->findChild<QLineEdit *>(QStringLiteral("l_year")));
+        QCoreApplication::processEvents();
         QAccessible::setActive(false);
     }
 
@@ -1275,7 +1272,7 @@ void Form1Test::resultLinesDrawnAsMultiLineBoxes()
         box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box.setFont(line->font());
         box.setPalette(line->palette());
-        box.setEnabled(false);
+        box.setReadOnly(true);
         box.resize(line->size());
         box.setPlainText(line->text());
         const auto pixels = [](QWidget *widget) {
