@@ -1,11 +1,24 @@
 # SPDX-FileCopyrightText: 2026 The cyclecal developers
 # SPDX-License-Identifier: MIT
 """What the checks that drive the programs on a headless X server share:
-starting helper programs, waiting for them, and an Xvfb of their own."""
+a session bus of their own, starting helper programs, waiting for them,
+and an Xvfb of their own."""
 import os
 import subprocess
 import sys
 import time
+
+
+def on_own_session_bus(marker, packages):
+    """Installs what the check needs, then runs the check again on a session
+    bus of its own, which ends with it; returns once running there."""
+    if os.environ.get(marker) == "1":
+        return
+    here = os.path.dirname(os.path.abspath(__file__))
+    subprocess.run(["sh", os.path.join(here, "..", "tools", "install-packages")] + packages,
+                   check=True)
+    env = dict(os.environ, **{marker: "1"})
+    os.execvpe("dbus-run-session", ["dbus-run-session", "--", sys.executable] + sys.argv, env)
 
 
 def start(processes, command, env):

@@ -40,13 +40,7 @@ PACKAGES = ["orca", "speech-dispatcher", "speech-dispatcher-espeak-ng", "espeak-
 def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
-    if os.environ.get(MARKER) != "1":
-        here = os.path.dirname(os.path.abspath(__file__))
-        subprocess.run(["sh", os.path.join(here, "..", "tools", "install-packages")] + PACKAGES,
-                       check=True)
-        # A session bus of its own, which ends with this run.
-        env = dict(os.environ, **{MARKER: "1"})
-        os.execvpe("dbus-run-session", ["dbus-run-session", "--", sys.executable] + sys.argv, env)
+    headlessx.on_own_session_bus(MARKER, PACKAGES)
     stemconv, cyclecal, bare = (os.path.abspath(p) for p in sys.argv[1:])
     with Desktop() as desktop:
         qt_own = bare_steps(desktop, bare)
