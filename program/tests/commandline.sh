@@ -115,20 +115,14 @@ EOF
 # in $work.
 run() {
     row=$1 where=$2 arguments=$3 seconds=$4
+    case $where in
+    NODISPLAY) set -- -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ;;
+    NOSUCH) set -- -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=nosuch ;;
+    REFUSED) set -- -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4242 ;;
+    *) set -- QT_QPA_PLATFORM=offscreen ;;
+    esac
     # shellcheck disable=SC2086
-    if [ "$where" = NODISPLAY ]; then
-        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout "$seconds" "$program" $arguments \
-            >"$work/$row.out" 2>"$work/$row.err"
-    elif [ "$where" = NOSUCH ]; then
-        env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=nosuch timeout "$seconds" "$program" $arguments \
-            >"$work/$row.out" 2>"$work/$row.err"
-    elif [ "$where" = REFUSED ]; then
-        env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4242 timeout "$seconds" "$program" $arguments \
-            >"$work/$row.out" 2>"$work/$row.err"
-    else
-        QT_QPA_PLATFORM=offscreen timeout "$seconds" "$program" $arguments \
-            >"$work/$row.out" 2>"$work/$row.err"
-    fi
+    env "$@" timeout "$seconds" "$program" $arguments >"$work/$row.out" 2>"$work/$row.err"
     echo $? >"$work/$row.status"
 }
 
