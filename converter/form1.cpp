@@ -311,17 +311,16 @@ Form1::Form1(QWidget *parent)
     fusion->setParent(this);
     auto *flat = new FlatStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     flat->setParent(this);
+    // Each list's popup is made first, so that it takes the style with the
+    // rest. An open list draws its items as a menu's, in the colours Qt gives
+    // a menu unless its list has its own.
     for (QComboBox *list : {monthList_, dayList_})
-        list->view(); // makes its popup, which takes the style with the rest
+        list->view()->setPalette(lightPalette());
     const auto controls = findChildren<QWidget *>();
     for (QWidget *control : controls)
         control->setStyle(fusion);
     yearBox_->setStyle(flat);
     exitButton_->setStyle(flat);
-    // An open list draws its items as a menu's, in the colours Qt gives a
-    // menu unless its list has its own.
-    for (QComboBox *list : {monthList_, dayList_})
-        list->view()->setPalette(lightPalette());
 
     QWidget *const tabStops[] = {yearBox_,  monthList_, dayList_,    hourBox_,
                                  minuteBox_, okButton_,  exitButton_};

@@ -4,7 +4,6 @@
 
 #include "calendar/converterstate.h"
 
-#include <QAccessible>
 #include <QWidget>
 
 #include <array>
