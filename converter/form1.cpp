@@ -472,9 +472,8 @@ void Form1::showMessage(Message message)
 {
     // One user action can fail two captures (leaving the day list by a click
     // on OK); the message already open answers for both.
-    if (messageOpen_)
+    if (messageBox_ && messageBox_->isVisible())
         return;
-    messageOpen_ = true;
     const bool date = message == Message::Date;
     // One box, kept once made: a screen reader still asks after the parts of
     // a box it has read when the box is gone.
@@ -483,7 +482,6 @@ void Form1::showMessage(Message message)
     messageBox_->setWindowTitle(date ? QStringLiteral("Wrong Date") : QStringLiteral("Wrong Time"));
     messageBox_->setText(date ? QStringLiteral("Date is not correct") : QStringLiteral("Time is not correct"));
     messageBox_->exec();
-    messageOpen_ = false;
     activateWindow();
     moveFocus(date ? static_cast<QWidget *>(dayList_) : hourBox_);
 }

@@ -53,8 +53,7 @@ private:
 
     calendar::ConverterState state_;
     bool movingFocus_ = false; // the window itself is moving the focus
-    bool messageOpen_ = false;
-    QMessageBox *messageBox_ = nullptr; // made with the first message
+    QMessageBox *messageBox_ = nullptr; // made with the first message, shown while open
     QMetaObject::Connection focusWatch_;
 
     // Inputs, in tab order.

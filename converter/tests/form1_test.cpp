@@ -809,6 +809,9 @@ void Form1Test::oneClickTwoFailuresOneMessage()
     QFETCH(QString, backTo);
 
     // The click leaves the box and presses OK: both find the input wrong.
+    // The second finds the message open and neither opens it again nor
+    // moves the focus behind it (Qt refuses a second exec with a warning).
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^QDialog::exec")));
     focusInAWrongBox(box);
     QTest::mouseClick(child<QPushButton>("Command2"), Qt::LeftButton);
     QTRY_COMPARE(messages_->seen.size(), 1u);
