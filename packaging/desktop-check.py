@@ -239,12 +239,7 @@ class Screen:
         return (int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"]))
 
     def keys(self, *keys):
-        for key in keys:
-            if key.startswith("type:"):
-                self.xdotool("type", "--delay", "60", key[5:])
-            else:
-                self.xdotool("key", key)
-            time.sleep(0.25)
+        headlessx.press(self.env, keys, type_delay=60, pause=0.25)
         time.sleep(0.6)
 
     def shot(self, setup, name, window="root"):

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """What the checks that drive the programs on a headless X server share:
 a session bus of their own, starting helper programs, waiting for them,
-and an Xvfb of their own."""
+an Xvfb of their own, and keys pressed on it."""
 import os
 import subprocess
 import sys
@@ -27,6 +27,18 @@ def start(processes, command, env):
                                stderr=subprocess.DEVNULL)
     processes.append(process)
     return process
+
+
+def press(env, keys, type_delay, pause):
+    """Presses each of `keys` with xdotool, `pause` seconds apart: a key name
+    as xdotool knows it, or "type:TEXT" to type TEXT, `type_delay` ms a key."""
+    for key in keys:
+        if key.startswith("type:"):
+            command = ["xdotool", "type", "--delay", str(type_delay), key[5:]]
+        else:
+            command = ["xdotool", "key", key]
+        subprocess.run(command, env=env, check=True)
+        time.sleep(pause)
 
 
 def wait_for(condition, what, seconds=20):

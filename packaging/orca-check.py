@@ -164,12 +164,7 @@ class Desktop:
         return process
 
     def keys(self, *keys):
-        for key in keys:
-            if key.startswith("type:"):
-                subprocess.run(["xdotool", "type", "--delay", "120", key[5:]], env=self.env, check=True)
-            else:
-                subprocess.run(["xdotool", "key", key], env=self.env, check=True)
-            time.sleep(0.15)
+        headlessx.press(self.env, keys, type_delay=120, pause=0.15)
 
 
 class Transcript:
