@@ -1,5 +1,14 @@
 # SPDX-FileCopyrightText: 2026 The cyclecal developers
 # SPDX-License-Identifier: MIT
+# What runs a test program built for another machine: empty for a native
+# build, the emulator the toolchain names for a cross build. Tests that start
+# a program themselves put it in front, as CTest does for a test's own target.
+if(CMAKE_CROSSCOMPILING)
+    set(CYCLECAL_TEST_EMULATOR ${CMAKE_CROSSCOMPILING_EMULATOR})
+else()
+    set(CYCLECAL_TEST_EMULATOR "")
+endif()
+
 # Qt settings that a user's or a packager's environment may hold and that
 # change styles, sizes and pixels the tests pin: each Qt test runs without them.
 set(CYCLECAL_QT_UNSET QT_STYLE_OVERRIDE QT_QPA_PLATFORMTHEME QT_SCALE_FACTOR
@@ -20,7 +29,7 @@ endfunction()
 #   cyclecal_add_qt_tests(TARGET target NAME prefix [ENVIRONMENT var=value...])
 function(cyclecal_add_qt_tests)
     cmake_parse_arguments(PARSE_ARGV 0 arg "" "TARGET;NAME" "ENVIRONMENT")
-    set(program "$<TARGET_FILE:${arg_TARGET}>")
+    set(program "${CYCLECAL_TEST_EMULATOR};$<TARGET_FILE:${arg_TARGET}>")
     set(environment "${arg_ENVIRONMENT}")
     set(name "${arg_NAME}")
     set(cmake "${CMAKE_COMMAND}")
@@ -30,7 +39,7 @@ function(cyclecal_add_qt_tests)
 set(program "@program@")
 set(environment "@environment@")
 set(pinned "@pinned@")
-execute_process(COMMAND "@cmake@" -E env @unset@ ${environment} "${program}" -functions
+execute_process(COMMAND "@cmake@" -E env @unset@ ${environment} ${program} -functions
     OUTPUT_VARIABLE functions RESULT_VARIABLE status ERROR_QUIET)
 if(NOT status EQUAL 0)
     # Shows up as a failing test rather than as no tests at all.
@@ -40,7 +49,7 @@ endif()
 string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*\\(\\)" functions "${functions}")
 string(REPLACE "()" "" functions "${functions}")
 foreach(function IN LISTS functions)
-    add_test("@name@.${function}" "${program}" "${function}")
+    add_test("@name@.${function}" ${program} "${function}")
     set_tests_properties("@name@.${function}" PROPERTIES ENVIRONMENT "${environment}"
         ENVIRONMENT_MODIFICATION "${pinned}")
 endforeach()
@@ -56,7 +65,7 @@ while(left GREATER 0)
     list(APPEND shuffled "${function}")
     math(EXPR left "${left} - 1")
 endwhile()
-add_test("@name@_shuffled" "${program}" ${shuffled})
+add_test("@name@_shuffled" ${program} ${shuffled})
 set_tests_properties("@name@_shuffled" PROPERTIES ENVIRONMENT "${environment}"
     ENVIRONMENT_MODIFICATION "${pinned}")
 ]] script @ONLY)

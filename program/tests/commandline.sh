@@ -2,14 +2,17 @@
 # SPDX-FileCopyrightText: 2026 The cyclecal developers
 # SPDX-License-Identifier: MIT
 # The command line of one program, with and without a display:
-#   sh commandline.sh PROGRAM
+#   sh commandline.sh [EMULATOR...] PROGRAM
+# EMULATOR, for a program built for another machine, is what runs it.
 # Each row of the table below runs the program once and checks its status,
 # its whole standard output and the lines it writes to standard error itself
 # (those starting with its name or with "Try"); whatever Qt adds around them,
 # such as a warning about the locale, is left to Qt, except where a row names
 # a line of Qt's that must be passed on.
 set -u -f # -f: an argument such as -? is no pattern
-program=$1
+for program; do :; done
+emulator=""
+while [ $# -gt 1 ]; do emulator="$emulator $1"; shift; done
 case $program in /*) ;; *) program=$PWD/$program ;; esac
 name=$(basename "$program")
 work=$(mktemp -d)
@@ -122,7 +125,7 @@ run() {
     *) set -- QT_QPA_PLATFORM=offscreen ;;
     esac
     # shellcheck disable=SC2086
-    env "$@" timeout "$seconds" "$program" $arguments >"$work/$row.out" 2>"$work/$row.err"
+    env "$@" timeout "$seconds" $emulator "$program" $arguments >"$work/$row.out" 2>"$work/$row.err"
     echo $? >"$work/$row.status"
 }
 
@@ -171,7 +174,8 @@ folder=$work/folder
 mkdir "$folder"
 echo "not a library" >"$folder/libQt6Core.so.6"
 cp "$folder/libQt6Core.so.6" "$folder/libc.so.6"
-(cd "$folder" && timeout 10 "$program" --version >/dev/null 2>&1)
+# shellcheck disable=SC2086
+(cd "$folder" && timeout 10 $emulator "$program" --version >/dev/null 2>&1)
 status=$?
 [ $status -eq 0 ] || { echo "FAIL: run from a folder holding libQt6Core.so.6: status $status" >&2; failures=$((failures + 1)); }
 

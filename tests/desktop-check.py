@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 """Both programs on the desktops people use: KDE and GNOME, light and dark.
 
-    python3 packaging/desktop-check.py STEMCONV CYCLECAL
+    python3 tests/desktop-check.py STEMCONV CYCLECAL
 
 Installs Debian's Qt integration of each desktop, then, under Xvfb (at 96
 dpi, as KDE and GNOME at 100 %) with openbox, opens both programs in each

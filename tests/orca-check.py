@@ -4,7 +4,7 @@
 """What a blind user hears: both programs driven by keys under the Orca
 screen reader, headless.
 
-    python3 packaging/orca-check.py STEMCONV CYCLECAL BARE_WINDOW
+    python3 tests/orca-check.py STEMCONV CYCLECAL BARE_WINDOW
 
 Starts Xvfb, a session bus of its own, openbox, the accessibility bus,
 speech-dispatcher (espeak-ng, into an ALSA null device) and Orca with a

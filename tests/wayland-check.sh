@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 # Starts each given program on Wayland, under a headless weston of its own on
 # a private runtime folder, and checks that it keeps running for 3 s and
-# prints nothing: sh packaging/wayland-check.sh PROGRAM...
+# prints nothing: sh tests/wayland-check.sh PROGRAM...
 set -u
 cd "$(dirname "$0")/.."
 sh tools/install-packages weston qt6-wayland
