@@ -6,7 +6,15 @@ an Xvfb of their own, and keys pressed on it."""
 import os
 import subprocess
 import sys
+import tempfile
 import time
+
+
+def install(packages):
+    """Installs those of the Debian packages that are missing."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    subprocess.run(["sh", os.path.join(here, "..", "tools", "install-packages")] + packages,
+                   check=True)
 
 
 def on_own_session_bus(marker, packages):
@@ -14,9 +22,7 @@ def on_own_session_bus(marker, packages):
     bus of its own, which ends with it; returns once running there."""
     if os.environ.get(marker) == "1":
         return
-    here = os.path.dirname(os.path.abspath(__file__))
-    subprocess.run(["sh", os.path.join(here, "..", "tools", "install-packages")] + packages,
-                   check=True)
+    install(packages)
     env = dict(os.environ, **{marker: "1"})
     os.execvpe("dbus-run-session", ["dbus-run-session", "--", sys.executable] + sys.argv, env)
 
@@ -42,22 +48,37 @@ def press(env, keys, type_delay, pause):
 
 
 def wait_for(condition, what, seconds=20):
+    wait_for_value(condition, what, seconds)
+
+
+def wait_for_value(value, what, seconds=20):
+    """Asks `value()` until it gives something true, and returns that."""
     deadline = time.monotonic() + seconds
-    while not condition():
+    while True:
+        got = value()
+        if got:
+            return got
         if time.monotonic() > deadline:
             sys.exit("waited %d s for %s in vain" % (seconds, what))
         time.sleep(0.2)
 
 
-def start_xvfb(processes, env):
-    """Starts Xvfb on a free display, 1024 x 768, and sets env's DISPLAY to it
-    once it answers."""
-    for number in range(90, 200):
-        if not os.path.exists("/tmp/.X11-unix/X%d" % number) and \
-           not os.path.exists("/tmp/.X%d-lock" % number):
-            env["DISPLAY"] = ":%d" % number
-            break
-    else:
-        sys.exit("no free X display")
-    start(processes, ["Xvfb", env["DISPLAY"], "-screen", "0", "1024x768x24", "-nolisten", "tcp"], env)
+def start_xvfb(processes, env, screen="1024x768x24"):
+    """Starts Xvfb on a display it picks itself, free, sets env's DISPLAY to
+    it once it answers, and returns it."""
+    read_end, write_end = os.pipe()
+    errors = tempfile.TemporaryFile()
+    process = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen,
+                                "-nolisten", "tcp"], env=env, pass_fds=[write_end],
+                               stdout=subprocess.DEVNULL, stderr=errors)
+    processes.append(process)
+    os.close(write_end)
+    with os.fdopen(read_end) as numbers:
+        number = numbers.readline().strip()
+    if not number:
+        process.wait()
+        errors.seek(0)
+        sys.exit("Xvfb did not start:\n" + errors.read().decode(errors="replace"))
+    env["DISPLAY"] = ":" + number
     wait_for(lambda: subprocess.run(["xdpyinfo"], env=env, capture_output=True).returncode == 0, "Xvfb")
+    return env["DISPLAY"]
