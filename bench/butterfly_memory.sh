@@ -5,11 +5,11 @@
 # default, about 14 hours of the real timer) under an X server, painting after
 # each, and checks that the resident memory stays within 1 MiB and that the
 # butterfly always shows one of its two pictures.
-# Needs: xvfb, and the bench preset built (cmake --preset bench && cmake --build --preset bench).
+# Needs: xvfb and xauth (xvfb-run), and the bench preset built (cmake --preset bench && cmake --build --preset bench).
 set -eu
 cd "$(dirname "$0")/.."
 program=build/bench/bench/butterfly_soak
 [ -x "$program" ] || { echo "build the bench preset first" >&2; exit 2; }
 
-. bench/xvfb.sh
-"$program" "${STEPS:-100000}" 2>/dev/null
+# An X server of its own, on a free display.
+QT_QPA_PLATFORM=xcb exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$program" "${STEPS:-100000}"

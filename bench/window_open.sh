@@ -8,7 +8,7 @@
 # round is a warm-up and is dropped. Prints the medians and the medians of
 # the per-round ratios.
 # STEMCONV and CYCLECAL may name other builds of the programs, to compare.
-# Needs: xvfb, dbus, and the bench preset built
+# Needs: xvfb and xauth (xvfb-run), dbus, and the bench preset built
 # (cmake --preset bench && cmake --build --preset bench).
 set -eu
 cd "$(dirname "$0")/.."
@@ -17,17 +17,18 @@ build=build/bench
 firstframe=$build/bench/firstframe
 [ -x "$firstframe" ] || { echo "build the bench preset first" >&2; exit 2; }
 
-if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${WINDOW_OPEN_BUS:-}" ]; then
-    exec env WINDOW_OPEN_BUS=1 dbus-run-session -- sh "$0" "$@"
+# An X server of its own on a free display, and a session bus of its own.
+if [ -z "${WINDOW_OPEN_SESSION:-}" ]; then
+    exec env WINDOW_OPEN_SESSION=1 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
+        dbus-run-session -- sh "$0" "$@"
 fi
-
-. bench/xvfb.sh
 
 minimal=$build/bench/minimal_window
 stemconv=${STEMCONV:-$build/apps/stemconv/stemconv}
 cyclecal=${CYCLECAL:-$build/apps/cyclecal/cyclecal}
 results=$(mktemp)
-trap 'rm -f "$results"; kill $xvfb 2>/dev/null' EXIT
+errors=$(mktemp)
+trap 'rm -f "$results" "$errors"' EXIT
 
 round=0
 while [ "$round" -le "$rounds" ]; do
@@ -39,7 +40,11 @@ while [ "$round" -le "$rounds" ]; do
     for name in $order; do
         eval program=\$$name
         printf '%s %s ' "$round" "$name" >>"$results"
-        "$firstframe" "$program" 2>/dev/null >>"$results"
+        "$firstframe" "$program" >>"$results" 2>"$errors" || {
+            echo "round $round: $firstframe $program failed:" >&2
+            cat "$errors" >&2
+            exit 1
+        }
     done
     round=$((round + 1))
 done

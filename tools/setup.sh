@@ -6,7 +6,22 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-packages="cmake ninja-build g++ qt6-base-dev fonts-liberation libgtest-dev desktop-file-utils"
+# The build's packages are debian/control's Build-Depends (the first of
+# any alternatives, without versions), but for the packaging's own helper,
+# and a compiler, which a package build takes from build-essential.
+packages="g++ $(awk '
+    /^Build-Depends:/ { on = 1; sub(/^Build-Depends:/, "") }
+    on && /^[^ \t]/ && !/^Build-Depends:/ { on = 0 }
+    on { text = text " " $0 }
+    END {
+        n = split(text, items, ",")
+        for (i = 1; i <= n; i++) {
+            item = items[i]
+            sub(/\|.*/, "", item)
+            gsub(/\([^)]*\)|\[[^]]*\]|<[^>]*>|[ \t]/, "", item)
+            if (item != "" && item != "debhelper-compat") printf " %s", item
+        }
+    }' debian/control)"
 
 case "${1:-}" in
 run | test) ;;
