@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -52,17 +54,34 @@ void checkLine(const std::string &line, std::string_view prefix, std::size_t pad
     check(isName(names.substr(space + 1), false));
 }
 
+// The fuzzer's texts, each in a heap buffer of exactly its length, so that
+// a reader that looks past the end of its view reads past the buffer.
+class Texts
+{
+public:
+    std::string_view add(const std::string &text)
+    {
+        buffers_.emplace_back(new char[text.size()]);
+        std::copy(text.begin(), text.end(), buffers_.back().get());
+        return {buffers_.back().get(), text.size()};
+    }
+
+private:
+    std::vector<std::unique_ptr<char[]>> buffers_;
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     FuzzedDataProvider input(data, size);
-    const std::string year = input.ConsumeRandomLengthString(64);
-    const std::string month = input.ConsumeRandomLengthString(8);
-    const std::string day = input.ConsumeRandomLengthString(8);
-    const std::string hour = input.ConsumeRandomLengthString(64);
-    const std::string minute = input.ConsumeRandomLengthString(64);
-    const std::string yearAtOk = input.ConsumeRemainingBytesAsString();
+    Texts texts;
+    const std::string_view year = texts.add(input.ConsumeRandomLengthString(64));
+    const std::string_view month = texts.add(input.ConsumeRandomLengthString(8));
+    const std::string_view day = texts.add(input.ConsumeRandomLengthString(8));
+    const std::string_view hour = texts.add(input.ConsumeRandomLengthString(64));
+    const std::string_view minute = texts.add(input.ConsumeRandomLengthString(64));
+    const std::string_view yearAtOk = texts.add(input.ConsumeRemainingBytesAsString());
 
     check(!std::isnan(calendar::readNumber(year)));
 

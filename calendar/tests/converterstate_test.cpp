@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "calendar/converterstate.h"
 
+#include "calendar/tests/heaptext.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -70,6 +72,10 @@ TEST(CaptureYear, Years)
         state.captureYear(c.text);
         EXPECT_EQ(state.YearStem, c.stem) << "'" << c.text << "'";
         EXPECT_EQ(state.YearBranch, c.branch) << "'" << c.text << "'";
+        ConverterState onTheHeap;
+        onTheHeap.captureYear(HeapText(c.text));
+        EXPECT_EQ(onTheHeap.YearStem, c.stem) << "'" << c.text << "' on the heap";
+        EXPECT_EQ(onTheHeap.YearBranch, c.branch) << "'" << c.text << "' on the heap";
     }
 }
 
@@ -105,12 +111,26 @@ TEST(CaptureDate, ValidDates)
         {"12", "31", "9999", 4, 6},
     };
     for (const Case &c : cases) {
-        ConverterState state;
-        EXPECT_TRUE(state.captureDate(c.month, c.day, c.year))
-            << c.month << "/" << c.day << "/" << c.year;
-        EXPECT_EQ(state.DayStem, c.stem) << c.month << "/" << c.day << "/" << c.year;
-        EXPECT_EQ(state.DayBranch, c.branch) << c.month << "/" << c.day << "/" << c.year;
+        for (const bool heap : {false, true}) {
+            ConverterState state;
+            const bool valid = heap ? state.captureDate(HeapText(c.month), HeapText(c.day), HeapText(c.year))
+                                    : state.captureDate(c.month, c.day, c.year);
+            EXPECT_TRUE(valid) << c.month << "/" << c.day << "/" << c.year;
+            EXPECT_EQ(state.DayStem, c.stem) << c.month << "/" << c.day << "/" << c.year;
+            EXPECT_EQ(state.DayBranch, c.branch) << c.month << "/" << c.day << "/" << c.year;
+        }
     }
+}
+
+TEST(CaptureDate, ReadsNoFurtherThanItsViews)
+{
+    // Each text cut before the characters that would make it wrong.
+    ConverterState state;
+    const std::string_view month = "021", day = "059", year = "19011";
+    EXPECT_TRUE(state.captureDate(month.substr(0, 2), day.substr(0, 2), year.substr(0, 4)));
+    EXPECT_EQ(state.DateText, "02/05/1901");
+    EXPECT_EQ(state.DayStem, 1);
+    EXPECT_EQ(state.DayBranch, 3);
 }
 
 TEST(CaptureDate, InvalidDatesKeepTheDayButStoreTheText)
@@ -133,11 +153,22 @@ TEST(CaptureDate, InvalidDatesKeepTheDayButStoreTheText)
         {"01", "01", "+1901", "01/01/+1901"},
         {"001", "01", "1901", "001/01/1901"},
         {" 1", "01", "1901", " 1/01/1901"},
+        // A letter or a point among a year's digits, or in a list's text.
+        {"01", "01", "19a1", "01/01/19a1"},
+        {"01", "01", "19.1", "01/01/19.1"},
+        {"01", "01", "1.9", "01/01/1.9"},
+        {"01", "01", "190.", "01/01/190."},
+        {"01", "01", ".190", "01/01/.190"},
+        {"01", "01", "1 9", "01/01/1 9"},
+        {"01", "01", "&H7", "01/01/&H7"},
+        {"1a", "01", "1901", "1a/01/1901"},
+        {"01", "0.", "1901", "01/0./1901"},
     };
     for (const Case &c : cases) {
         ConverterState state;
         ASSERT_TRUE(state.captureDate("02", "05", "1901"));
         EXPECT_FALSE(state.captureDate(c.month, c.day, c.year)) << c.text;
+        EXPECT_FALSE(state.captureDate(HeapText(c.month), HeapText(c.day), HeapText(c.year))) << c.text;
         EXPECT_EQ(state.DateText, c.text);
         EXPECT_EQ(state.DayStem, 1) << c.text;
         EXPECT_EQ(state.DayBranch, 3) << c.text;
@@ -162,6 +193,9 @@ TEST(CaptureHour, DoubleHours)
         state.HourBranch = 4;
         EXPECT_TRUE(state.captureHour(c.hour, c.minute)) << c.hour << ":" << c.minute;
         EXPECT_EQ(state.HourBranch, c.branch) << c.hour << ":" << c.minute;
+        state.HourBranch = 4;
+        EXPECT_TRUE(state.captureHour(HeapText(c.hour), HeapText(c.minute))) << c.hour << ":" << c.minute;
+        EXPECT_EQ(state.HourBranch, c.branch) << c.hour << ":" << c.minute << ", on the heap";
     }
 }
 

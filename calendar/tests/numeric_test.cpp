@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "calendar/numeric.h"
 
+#include "calendar/tests/heaptext.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -46,6 +48,14 @@ TEST(ReadNumber, Texts)
         {"1ex", 1},
         {"&H1F", 31},
         {"&H1G", 1},   // the first character of no digit ends the number
+        {"&H1F,", 31},  // and so does punctuation, on either side of the digits and letters
+        {"&O17.", 15},
+        {"&h2/", 2},
+        {"&h2:", 2},
+        {"&hF@", 15},
+        {"&h1`", 1},
+        {"&o7-", 7},
+        {"&o7+1", 7},
         {"&O7x", 7},
         {"&hff", 255},
         {"&HA", 10},
@@ -62,8 +72,10 @@ TEST(ReadNumber, Texts)
         {"0.000e999", 0},
         {"00012", 12},
     };
-    for (const Case &c : cases)
+    for (const Case &c : cases) {
         EXPECT_EQ(readNumber(c.text), c.expected) << "'" << c.text << "'";
+        EXPECT_EQ(readNumber(HeapText(c.text)), c.expected) << "'" << c.text << "' on the heap";
+    }
 }
 
 TEST(ReadNumber, ReadsNoFurtherThanTheView)
@@ -77,9 +89,12 @@ TEST(ReadNumber, ReadsNoFurtherThanTheView)
         {"1e23", 3, 100},  {"1e23", 2, 1},   {"1901", 2, 19},  {"2.55", 3, 2.5},
         {"&H1F", 3, 1},    {"&O17", 3, 1},   {"19 01", 3, 19}, {"&H1F", 2, 0},
     };
-    for (const Case &c : cases)
+    for (const Case &c : cases) {
         EXPECT_EQ(readNumber(c.text.substr(0, c.length)), c.expected)
             << "'" << c.text << "' cut to " << c.length;
+        EXPECT_EQ(readNumber(HeapText(c.text.substr(0, c.length))), c.expected)
+            << "'" << c.text << "' cut to " << c.length << ", on the heap";
+    }
     // A sign alone is no number, whatever follows it beyond the view.
     EXPECT_FALSE(std::signbit(readNumber(std::string_view("-5").substr(0, 1))));
 }
@@ -94,6 +109,17 @@ TEST(ReadNumber, OutOfRangeIsInfinite)
     EXPECT_EQ(readNumber("&H" + std::string(300, 'F')), inf);
     EXPECT_EQ(readNumber("1e99999999999999999999999"), inf);
     EXPECT_EQ(readNumber("1e-99999999999999999999999"), 0);
+    // Whatever its first significant digit and where it stands.
+    for (const char lead : std::string_view("123456789")) {
+        const std::string digit(1, lead);
+        for (const std::string &text : {digit + "e400", "0." + digit + "e400", "00" + digit + "e399",
+                                        "." + digit + "e310", digit + "0.5e399"}) {
+            EXPECT_EQ(readNumber(text), inf) << text;
+            EXPECT_EQ(readNumber("-" + text), -inf) << "-" << text;
+        }
+        for (const std::string &text : {digit + "e-400", "0." + digit + "e-330", digit + "00e-400"})
+            EXPECT_EQ(readNumber(text), 0) << text;
+    }
 }
 
 TEST(CycleIndex, RoundsHalfToEvenAndReducesIntoRange)

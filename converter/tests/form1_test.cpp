@@ -11,9 +11,11 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -34,39 +36,77 @@ using converter::Form1;
 
 namespace {
 
-// Answers every message box that opens, noting what it said.
-class MessageWatcher : public QObject
+// Calls `shown` for each widget of type T that comes into view anywhere in
+// the application, once it is up: a message box or a menu runs a loop of
+// its own, which this answers from inside.
+template <typename T>
+class WhenShown : public QObject
 {
 public:
+    explicit WhenShown(std::function<void(T *)> shown)
+        : shown_(std::move(shown))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto *widget = qobject_cast<T *>(object)) {
+                QPointer<T> guarded(widget);
+                QMetaObject::invokeMethod(
+                    this, [this, guarded] { if (guarded && guarded->isVisible()) shown_(guarded); },
+                    Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+
+private:
+    std::function<void(T *)> shown_;
+};
+
+// Answers every message box that opens, noting what it said: by its button,
+// or by a key as a keyboard user does.
+class MessageWatcher
+{
+public:
+    enum class Answer { Button, Return, Escape };
+
     struct Seen {
         QString title, text;
         QMessageBox::Icon icon;
         int buttons;
     };
 
-    MessageWatcher()
-    {
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            seen.push_back({box->windowTitle(), box->text(), box->icon(),
-                            static_cast<int>(box->buttons().size())});
-            box->button(QMessageBox::Ok)->click();
-        });
-        timer_.start(5);
-    }
-
+    Answer answer = Answer::Button;
     std::vector<Seen> seen;
 
 private:
-    QTimer timer_;
+    WhenShown<QMessageBox> watch_{[this](QMessageBox *box) {
+        seen.push_back({box->windowTitle(), box->text(), box->icon(),
+                        static_cast<int>(box->buttons().size())});
+        switch (answer) {
+        case Answer::Button:
+            box->button(QMessageBox::Ok)->click();
+            break;
+        case Answer::Return:
+            QTest::keyClick(box, Qt::Key_Return);
+            break;
+        case Answer::Escape:
+            QTest::keyClick(box, Qt::Key_Escape);
+            break;
+        }
+    }};
 };
 
 const QString Pad(38, QLatin1Char(' '));
 constexpr const char *ResultBoxes[] = {"L_hour", "l_ngay", "l_month", "l_year"};
 
 } // namespace
+
+Q_DECLARE_METATYPE(MessageWatcher::Answer)
 
 class Form1Test : public QObject
 {
@@ -86,10 +126,12 @@ private slots:
     void typedConversions();
     void tabOrder();
     void yearCapturedOnLeaving();
+    void invalidDateMessage_data();
     void invalidDateMessage();
     void leavingAnInvalidDate_data();
     void leavingAnInvalidDate();
     void mistypedYearPutRight();
+    void invalidTimeMessage_data();
     void invalidTimeMessage();
     void minuteBoxLeftByAClickOnTheHourBox();
     void noLeavingWithoutAMove();
@@ -103,6 +145,7 @@ private slots:
     void exitPressedLeavingAWrongBox();
     void exitByKeys();
     void okBeforeTheFirstFrame();
+    void focusInTheYearBoxBeforeActivation();
     void applicationFontKept();
     void inputsNamedByTheirCaptions();
     void resultsNamedAndToldAfterOk();
@@ -134,12 +177,34 @@ private:
     QWidget *focus() const { return QApplication::focusWidget(); }
     QString focusName() const { return focus() ? focus()->objectName() : QString(); }
 
-    // Lets the window finish what the last key or click started.
-    static void settle() { QTest::qWait(60); }
+    // Runs what the last key or click left queued: the window's check of the
+    // box it left, and any message that opens and is answered. A call queued
+    // now runs after all of it.
+    static void settle()
+    {
+        bool done = false;
+        QObject owner;
+        QMetaObject::invokeMethod(&owner, [&done] { done = true; }, Qt::QueuedConnection);
+        QVERIFY(QTest::qWaitFor([&done] { return done; }));
+    }
 
     void tab()
     {
         QTest::keyClick(focus(), Qt::Key_Tab);
+        settle();
+    }
+
+    // A click as a person makes it, through the window: the press, then the
+    // release once what the press started has run. A message the press
+    // opened takes the release, as on a real display.
+    void pressAndRelease(QWidget *widget)
+    {
+        QWindow *window = window_->windowHandle();
+        const QPoint at = widget->mapTo(window_.get(), widget->rect().center());
+        QTest::mousePress(window, Qt::LeftButton, {}, at);
+        QMetaObject::invokeMethod(
+            window_.get(), [window, at] { QTest::mouseRelease(window, Qt::LeftButton, {}, at); },
+            Qt::QueuedConnection);
         settle();
     }
 
@@ -569,8 +634,18 @@ void Form1Test::yearCapturedOnLeaving()
     QCOMPARE(window_->state().YearBranch, 2);
 }
 
+void Form1Test::invalidDateMessage_data()
+{
+    QTest::addColumn<MessageWatcher::Answer>("answer");
+    QTest::newRow("OK") << MessageWatcher::Answer::Button;
+    QTest::newRow("Return") << MessageWatcher::Answer::Return;
+    QTest::newRow("Escape") << MessageWatcher::Answer::Escape;
+}
+
 void Form1Test::invalidDateMessage()
 {
+    QFETCH(MessageWatcher::Answer, answer);
+    messages_->answer = answer;
     dateInTheDayList("1901", "02", "30");
     tab();
     QTRY_COMPARE(messages_->seen.size(), 1u);
@@ -585,13 +660,14 @@ void Form1Test::invalidDateMessage()
     tab();
     QTRY_COMPARE(messages_->seen.size(), 2u);
     QTRY_COMPARE(focus(), child<QComboBox>("C_Date"));
-    QTest::mouseClick(child<QLineEdit>("c_min"), Qt::LeftButton);
+    pressAndRelease(child<QLineEdit>("c_min"));
     QTRY_COMPARE(messages_->seen.size(), 3u);
     QTRY_COMPARE(focus(), child<QComboBox>("C_Date"));
 
     // A valid day lets the user go on.
-    QTest::qWait(QApplication::keyboardInputInterval()); // a new search in the list
-    QTest::keyClicks(focus(), QStringLiteral("28"));
+    QTest::keyClick(focus(), Qt::Key_Up);
+    QTest::keyClick(focus(), Qt::Key_Up);
+    QCOMPARE(child<QComboBox>("C_Date")->currentText(), QStringLiteral("28"));
     tab();
     QCOMPARE(messages_->seen.size(), 3u);
     QCOMPARE(focus(), child<QLineEdit>("c_hour"));
@@ -627,7 +703,7 @@ void Form1Test::leavingAnInvalidDate()
     else if (move == QLatin1String("Shift+Tab"))
         QTest::keyClick(focus(), Qt::Key_Backtab, Qt::ShiftModifier);
     else
-        QTest::mouseClick(to, Qt::LeftButton);
+        pressAndRelease(to);
     if (auto *list = qobject_cast<QComboBox *>(to))
         list->hidePopup(); // a click opens it
     settle();
@@ -670,8 +746,15 @@ void Form1Test::mistypedYearPutRight()
     QCOMPARE(window_->state().DayBranch, 3);
 }
 
+void Form1Test::invalidTimeMessage_data()
+{
+    invalidDateMessage_data();
+}
+
 void Form1Test::invalidTimeMessage()
 {
+    QFETCH(MessageWatcher::Answer, answer);
+    messages_->answer = answer;
     enterAll("1901", "02", "05", "24", "0");
     QTRY_COMPARE(messages_->seen.size(), 1u);
     QCOMPARE(messages_->seen[0].title, QStringLiteral("Wrong Time"));
@@ -697,7 +780,7 @@ void Form1Test::noLeavingWithoutAMove()
     dateInTheDayList("1901", "02", "30");
     auto *days = child<QComboBox>("C_Date");
     days->showPopup();
-    settle();
+    QVERIFY(QTest::qWaitForWindowExposed(days->view()->window()));
     days->hidePopup();
     settle();
     QVERIFY(messages_->seen.empty());
@@ -769,8 +852,9 @@ void Form1Test::okWithAnInvalidDate()
 
     // From the day list itself, Alt+O shows the message once.
     QTest::keyClick(focus(), Qt::Key_O, Qt::AltModifier);
-    QTest::qWait(300);
     QTRY_COMPARE(messages_->seen.size(), 2u);
+    settle();
+    QCOMPARE(messages_->seen.size(), 2u);
     QTRY_COMPARE(focus(), child<QComboBox>("C_Date"));
     QCOMPARE(lines(), before);
 }
@@ -817,7 +901,7 @@ void Form1Test::oneClickTwoFailuresOneMessage()
     QTRY_COMPARE(messages_->seen.size(), 1u);
     QCOMPARE(messages_->seen[0].text, message);
     QTRY_COMPARE(focusName(), backTo);
-    QTest::qWait(200);
+    settle();
     QCOMPARE(messages_->seen.size(), 1u);
     QVERIFY(lines().at(0).isEmpty());
 }
@@ -849,7 +933,10 @@ void Form1Test::exitPressedLeavingAWrongBox()
     auto *exit = child<QPushButton>("Command1");
     QVERIFY(programEnds([exit] {
         QTest::mousePress(exit, Qt::LeftButton);
-        QTimer::singleShot(150, exit, [exit] { QTest::mouseRelease(exit, Qt::LeftButton); });
+        // Let go once the press's own work is done, as a person's hold
+        // outlasts it.
+        QMetaObject::invokeMethod(exit, [exit] { QTest::mouseRelease(exit, Qt::LeftButton); },
+                                  Qt::QueuedConnection);
     }));
     QVERIFY(!window_->isVisible());
     QVERIFY(messages_->seen.empty());
@@ -880,9 +967,20 @@ void Form1Test::okBeforeTheFirstFrame()
     unseen.findChild<QLineEdit *>(QStringLiteral("c_hour"))->setText(QStringLiteral("8"));
     unseen.findChild<QLineEdit *>(QStringLiteral("c_min"))->setText(QStringLiteral("30"));
     unseen.findChild<QPushButton *>(QStringLiteral("Command2"))->click();
-    auto *year = unseen.findChild<QLineEdit *>(QStringLiteral("l_year"));
-    QVERIFY(year);
-    QCOMPARE(year->text(), QStringLiteral("Nam  : Tan Suu"));
+    QVERIFY(!unseen.testAttribute(Qt::WA_WState_Created)); // never shown, never painted
+    QStringList shown;
+    for (const char *name : ResultBoxes)
+        shown << unseen.findChild<QLineEdit *>(QLatin1String(name))->text();
+    QCOMPARE(shown, QStringList({" Gio : Mau Thin  ", " Ngay : Giap Dan" + Pad, "Thang: Canh Dan" + Pad,
+                                 "Nam  : Tan Suu"}));
+}
+
+void Form1Test::focusInTheYearBoxBeforeActivation()
+{
+    // Where no window manager activates the window, the year box is where
+    // the focus goes the moment it is: the window's own focus from the start.
+    Form1 inactive;
+    QCOMPARE(inactive.focusWidget(), inactive.findChild<QLineEdit *>(QStringLiteral("C_Year")));
 }
 
 void Form1Test::applicationFontKept()
@@ -991,11 +1089,20 @@ void Form1Test::readingOrderTopToBottom()
 
 void Form1Test::screenReaderAfterAWindowIsGone()
 {
-    // A reader arriving later reaches only the windows still open.
+    // A reader arriving later reaches only the windows still open: the
+    // application's accessible windows are this test's window alone.
     {
         const Form1 gone;
     }
     screenReaderArrives();
+    QAccessibleInterface *application = QAccessible::queryAccessibleInterface(qApp);
+    QVERIFY(application);
+    QList<QObject *> windows;
+    for (int i = 0; i < application->childCount(); ++i) {
+        if (QAccessibleInterface *child = application->child(i))
+            windows << child->object();
+    }
+    QCOMPARE(windows, QList<QObject *>{window_.get()});
     QCOMPARE(lines(), QStringList(4, QString()));
 }
 
@@ -1228,13 +1335,10 @@ void Form1Test::copyMenuOnThePanel()
     const QPoint lineMiddle = child<QWidget>("l_month")->geometry().center() + panel->pos();
     for (const QPoint at : {lineMiddle, panel->pos() + QPoint(4, 4)}) {
         QStringList shown;
-        QObject owner; // its timer ends with this round
-        QTimer::singleShot(100, &owner, [&shown] {
-            if (QWidget *menu = QApplication::activePopupWidget()) {
-                for (const QAction *action : menu->actions())
-                    shown << action->text();
-                menu->close();
-            }
+        const WhenShown<QMenu> menus([&shown](QMenu *menu) {
+            for (const QAction *action : menu->actions())
+                shown << action->text();
+            menu->close();
         });
         QTest::mouseClick(window_->windowHandle(), Qt::RightButton, {}, at);
         QTRY_COMPARE(shown, QStringList{QStringLiteral("&Copy")});
@@ -1407,18 +1511,20 @@ void Form1Test::drawnAlikeOnADarkDesktop()
         painter.end();
         auto *month = child<QComboBox>("C_month");
         month->showPopup();
-        settle();
+        const bool popupShown = QTest::qWaitForWindowExposed(month->view()->window());
         const QImage popup = month->view()->window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         month->hidePopup();
         const QString hourLine = child<QLineEdit>("L_hour")->text();
         window_.reset();
-        return std::tuple{window, popup, hourLine};
+        return std::tuple{window, popupShown, popup, hourLine};
     };
-    const auto [window, popup, hourLine] = drawn();
+    const auto [window, popupShown, popup, hourLine] = drawn();
+    QVERIFY(popupShown);
     QVERIFY(hourLine.contains(QLatin1String("Gio")));
     for (const auto kind : {DarkDesktop::Palette, DarkDesktop::StyleAndPalette}) {
         const DarkDesktop desktop(kind);
-        const auto [darkWindow, darkPopup, darkHourLine] = drawn();
+        const auto [darkWindow, darkPopupShown, darkPopup, darkHourLine] = drawn();
+        QVERIFY(darkPopupShown);
         QCOMPARE(darkHourLine, hourLine);
         QVERIFY2(darkWindow == window, kind == DarkDesktop::Palette ? "palette" : "style");
         QVERIFY2(darkPopup == popup, kind == DarkDesktop::Palette ? "palette" : "style");

@@ -63,7 +63,8 @@ expected() {
 
 # Columns: where (DISPLAY: offscreen, NODISPLAY: none at all, NOSUCH: no
 # display and a platform plugin that does not exist, REFUSED: an X display
-# that no server answers) | arguments | status (124: still running when
+# that no server answers, NOSOCKET: a Wayland display whose socket does not
+# exist, and no X display) | arguments | status (124: still running when
 # stopped, so the window opened) | standard output | the program's own lines
 # on standard error (with the argument they quote) | a part of a line of
 # Qt's that must be on standard error too, its reason for not starting.
@@ -87,6 +88,9 @@ NODISPLAY||1|none|nodisplay|could not connect to display
 NOSUCH||1|none|none|Could not find the Qt platform plugin "nosuch"
 NOSUCH|-platform xcb|1|none|nodisplay|could not connect to display
 REFUSED||1|none|none|could not connect to display :4242
+NOSOCKET||1|none|none
+NODISPLAY|-platform|1|none|nodisplay
+DISPLAY|-platform|124|none|none
 NODISPLAY|-platform nosuch|1|none|none|Could not find the Qt platform plugin "nosuch"
 NODISPLAY|--bogus|1|none|nodisplay
 NODISPLAY|stray|1|none|nodisplay
@@ -122,6 +126,7 @@ run() {
     NODISPLAY) set -- -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ;;
     NOSUCH) set -- -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=nosuch ;;
     REFUSED) set -- -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4242 ;;
+    NOSOCKET) set -- -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=cyclecal-no-such-socket ;;
     *) set -- QT_QPA_PLATFORM=offscreen ;;
     esac
     # shellcheck disable=SC2086
