@@ -163,6 +163,7 @@ private slots:
     void inputsReadableOnADarkDesktop_data();
     void inputsReadableOnADarkDesktop();
     void drawnAlikeOnADarkDesktop();
+    void drawnAlikeUnderAStyleSheet();
 
 private:
     template <typename T>
@@ -1530,6 +1531,28 @@ void Form1Test::drawnAlikeOnADarkDesktop()
         QVERIFY2(darkPopup == popup, kind == DarkDesktop::Palette ? "palette" : "style");
     }
     showWindow(); // for cleanup()
+}
+
+void Form1Test::drawnAlikeUnderAStyleSheet()
+{
+    // An application style sheet (Qt's -stylesheet) for other widgets leaves
+    // the window as it is, filled in and converted, Exit focused; OK, whose
+    // outline the application's colours tint, painted out.
+    const auto drawn = [this] {
+        showWindow();
+        enterAll("1901", "02", "05", "8", "30");
+        QTest::keyClick(focus(), Qt::Key_Return);
+        child<QPushButton>("Command1")->setFocus();
+        settle();
+        QImage image = window_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QPainter(&image).fillRect(child<QWidget>("Command2")->geometry(), Qt::magenta);
+        return image;
+    };
+    const QImage plain = drawn();
+    qApp->setStyleSheet(QStringLiteral("QToolTip { color: red; }"));
+    const QImage styled = drawn();
+    qApp->setStyleSheet(QString());
+    QVERIFY(styled == plain);
 }
 
 QTEST_MAIN(Form1Test)
