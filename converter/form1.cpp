@@ -282,11 +282,12 @@ Form1::Form1(QWidget *parent)
     for (QLineEdit *line : resultLines_)
         line->setFont(italic);
 
-    // The lines cannot be selected: Copy, on the panel's menu, or Ctrl+C
-    // where no selection of a box's own would be copied, takes all four.
+    // The lines cannot be selected: Copy, on the panel's menu, or any of the
+    // platform's Copy keys (Ctrl+C, Ctrl+Insert) where no selection of a
+    // box's own would be copied, takes all four.
     copyAction_ = new QAction(QStringLiteral("&Copy"), this);
     copyAction_->setObjectName(QStringLiteral("CopyResults"));
-    copyAction_->setShortcut(QKeySequence::Copy);
+    copyAction_->setShortcuts(QKeySequence::Copy);
     copyAction_->setShortcutContext(Qt::WindowShortcut);
     copyAction_->setEnabled(false);
     connect(copyAction_, &QAction::triggered, this, &Form1::copyResults);
@@ -426,6 +427,10 @@ void Form1::okPressed()
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const QString line = QString::fromStdString(lines[i]);
         resultLines_[i]->setText(line);
+        // Shown from its start: where a font stands in wider than the
+        // design's, the padding runs past the box, and a line edit would
+        // scroll to its end.
+        resultLines_[i]->home(false);
         spoken << line.simplified();
     }
     notice_->tell(spoken.join(QLatin1String(", ")));

@@ -1272,16 +1272,21 @@ void Form1Test::emptyTextBoxTakesTabFocusPlainly()
 void Form1Test::copyResults_data()
 {
     QTest::addColumn<QString>("focusOn");
-    QTest::addColumn<QString>("selection"); // of that box, before Ctrl+C
-    QTest::addColumn<bool>("results");      // whether Ctrl+C copies them
+    QTest::addColumn<QString>("selection"); // of that box, before the key
+    QTest::addColumn<bool>("results");      // whether the key copies them
+    QTest::addColumn<QKeySequence>("key");
 
-    QTest::newRow("OK") << "Command2" << "" << true;
-    QTest::newRow("Exit") << "Command1" << "" << true;
-    QTest::newRow("month list") << "C_month" << "" << true;
-    QTest::newRow("day list") << "C_Date" << "" << true;
-    QTest::newRow("year box with its text selected") << "C_Year" << "1901" << false;
-    QTest::newRow("year box, nothing selected") << "C_Year" << "" << true;
-    QTest::newRow("minute box, nothing selected") << "c_min" << "" << true;
+    // Every key of the platform's Copy, Ctrl+C and Ctrl+Insert among them.
+    for (const QKeySequence &key : QKeySequence::keyBindings(QKeySequence::Copy)) {
+        const QByteArray with = " (" + key.toString().toLatin1() + ")";
+        QTest::newRow("OK" + with) << "Command2" << "" << true << key;
+        QTest::newRow("Exit" + with) << "Command1" << "" << true << key;
+        QTest::newRow("month list" + with) << "C_month" << "" << true << key;
+        QTest::newRow("day list" + with) << "C_Date" << "" << true << key;
+        QTest::newRow("year box with its text selected" + with) << "C_Year" << "1901" << false << key;
+        QTest::newRow("year box, nothing selected" + with) << "C_Year" << "" << true << key;
+        QTest::newRow("minute box, nothing selected" + with) << "c_min" << "" << true << key;
+    }
 }
 
 void Form1Test::copyResults()
@@ -1289,12 +1294,13 @@ void Form1Test::copyResults()
     QFETCH(QString, focusOn);
     QFETCH(QString, selection);
     QFETCH(bool, results);
+    QFETCH(QKeySequence, key);
 
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->setText(QStringLiteral("before"));
     // Before the first conversion there is nothing to copy.
     child<QPushButton>("Command2")->setFocus();
-    QTest::keyClick(focus(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keySequence(focus(), key);
     QCOMPARE(clipboard->text(), QStringLiteral("before"));
 
     child<QLineEdit>("C_Year")->setFocus();
@@ -1309,7 +1315,7 @@ void Form1Test::copyResults()
             box->selectAll();
     }
     settle();
-    QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
+    QTest::keySequence(target, key);
     QCOMPARE(clipboard->text(), results ? QStringLiteral(" Gio : Mau Thin\n Ngay : Giap Dan\n"
                                                          "Thang: Canh Dan\nNam  : Tan Suu")
                                         : selection);

@@ -4,6 +4,7 @@
 // metric twins: this test's font configuration knows the DejaVu fonts alone.
 #include "converter/form1.h"
 
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
@@ -21,6 +22,7 @@ private slots:
     void initTestCase();
     void standInsOfTheirKind_data();
     void standInsOfTheirKind();
+    void resultLinesShownFromTheirStart();
 };
 
 void StandInFontTest::initTestCase()
@@ -58,6 +60,37 @@ void StandInFontTest::standInsOfTheirKind()
     QCOMPARE(shown.family(), family);
     QCOMPARE(shown.bold(), bold);
     QCOMPARE(shown.italic(), italic);
+}
+
+void StandInFontTest::resultLinesShownFromTheirStart()
+{
+    // In the wider stand-in, a line and its padding are wider than its box;
+    // the line still shows as its text alone would, from its start.
+    Form1 window;
+    window.findChild<QLineEdit *>(QStringLiteral("C_Year"))->setText(QStringLiteral("1901"));
+    window.findChild<QComboBox *>(QStringLiteral("C_month"))->setCurrentIndex(3);
+    window.findChild<QComboBox *>(QStringLiteral("C_Date"))->setCurrentIndex(23);
+    window.findChild<QLineEdit *>(QStringLiteral("c_hour"))->setText(QStringLiteral("22"));
+    window.findChild<QLineEdit *>(QStringLiteral("c_min"))->setText(QStringLiteral("15"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+    for (const char *name : {"L_hour", "l_ngay", "l_month", "l_year"}) {
+        auto *line = window.findChild<QLineEdit *>(QLatin1String(name));
+        const QString text = line->text();
+        QVERIFY2(!text.trimmed().isEmpty(), name);
+        const QImage shown = line->grab().toImage();
+        QString alone = text;
+        while (alone.endsWith(QLatin1Char(' ')))
+            alone.chop(1);
+        QVERIFY2(line->fontMetrics().horizontalAdvance(alone) < line->width(), name);
+        line->setText(alone);
+        const QImage expected = line->grab().toImage();
+        line->setText(text);
+        QVERIFY2(shown == expected, name);
+    }
+    QCOMPARE(window.findChild<QLineEdit *>(QStringLiteral("l_ngay"))->text().trimmed(),
+             QStringLiteral("Ngay : Nham Than"));
 }
 
 QTEST_MAIN(StandInFontTest)
