@@ -10,6 +10,13 @@ namespace converter {
 
 namespace {
 
+constexpr const char *FlatProperty = "flatLook";
+
+bool isFlat(const QWidget *widget)
+{
+    return widget && widget->property(FlatProperty).toBool();
+}
+
 void drawLine(QPainter *painter, const QRect &rect, int width)
 {
     const QColor black(Qt::black);
@@ -26,10 +33,20 @@ int buttonLine(const QStyleOption *option)
 
 } // namespace
 
+FlatStyle::FlatStyle()
+    : QProxyStyle(QStringLiteral("Fusion"))
+{
+}
+
+void FlatStyle::makeFlat(QWidget *widget)
+{
+    widget->setProperty(FlatProperty, true);
+}
+
 void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
                               QPainter *painter, const QWidget *widget) const
 {
-    if (element == PE_PanelLineEdit) {
+    if (element == PE_PanelLineEdit && isFlat(widget)) {
         painter->fillRect(option->rect, option->palette.brush(QPalette::Base));
         drawLine(painter, option->rect, 1);
         return;
@@ -41,7 +58,7 @@ void FlatStyle::drawControl(ControlElement element, const QStyleOption *option, 
                             const QWidget *widget) const
 {
     const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
-    if (element != CE_PushButton || !button) {
+    if (element != CE_PushButton || !button || !isFlat(widget)) {
         QProxyStyle::drawControl(element, option, painter, widget);
         return;
     }
@@ -63,7 +80,7 @@ void FlatStyle::drawControl(ControlElement element, const QStyleOption *option, 
 int FlatStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
                            const QWidget *widget) const
 {
-    if (metric == PM_DefaultFrameWidth && qobject_cast<const QLineEdit *>(widget))
+    if (metric == PM_DefaultFrameWidth && qobject_cast<const QLineEdit *>(widget) && isFlat(widget))
         return 1;
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
@@ -71,7 +88,7 @@ int FlatStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
 QRect FlatStyle::subElementRect(SubElement element, const QStyleOption *option,
                                 const QWidget *widget) const
 {
-    if (element == SE_PushButtonContents) {
+    if (element == SE_PushButtonContents && isFlat(widget)) {
         const int line = buttonLine(option);
         return option->rect.adjusted(line, line, -line, -line);
     }

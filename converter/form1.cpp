@@ -4,36 +4,32 @@
 
 #include "calendar/convert.h"
 #include "converter/flatstyle.h"
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-#include "converter/listaccessible.h"
-#endif
-#include "converter/notice.h"
+#include "converter/look.h"
+#include "converter/screenreader.h"
 #include "converter/shape.h"
 #include "converter/textbox.h"
 
 #include <QAbstractItemView>
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleFactory>
-
-#include <utility>
 
 namespace converter {
 
 namespace {
 
 #include "converter/pictures/beach.xpm"
+
+using look::Blue;
+using look::Red;
+using look::Yellow;
 
 // The window is laid out in twips; 15 twips are one device-independent pixel.
 constexpr int Twips = 15;
@@ -43,112 +39,12 @@ QRect twips(int left, int top, int width, int height)
     return {left / Twips, top / Twips, width / Twips, height / Twips};
 }
 
-const QColor Yellow(255, 255, 128);
-const QColor Blue(0, 0, 255);
-const QColor Red(255, 0, 0);
-
-// The families the window asks for are Windows' own. Where one is missing,
-// take its nearest installed stand-in directly: MS Sans Serif is rarely
-// installed elsewhere (and fontconfig's generic stand-in is too wide for the
-// captions), and asking for a missing family by name makes Qt search its
-// whole fallback list before fontconfig names the metric twin.
-QString installedFamily(const QString &family)
-{
-    static const std::pair<QLatin1String, QLatin1String> standIns[] = {
-        {QLatin1String("MS Sans Serif"), QLatin1String("Arial")},
-        {QLatin1String("Arial"), QLatin1String("Liberation Sans")},
-        {QLatin1String("Times New Roman"), QLatin1String("Liberation Serif")},
-    };
-    // styles() looks up one family; hasFamily() would load every family.
-    const auto installed = [](const QString &name) { return !QFontDatabase::styles(name).isEmpty(); };
-    QString name = family;
-    for (const auto &[missing, standIn] : standIns) {
-        if (name == missing && !installed(name))
-            name = standIn;
-    }
-    return installed(name) ? name : family;
-}
-
-QFont makeFont(const QString &family, qreal points, bool bold, bool italic = false)
-{
-    QFont f(installedFamily(family));
-    f.setStyleHint(family == QLatin1String("Times New Roman") ? QFont::Serif : QFont::SansSerif);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
-}
-
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-QAccessibleInterface *listInterface(const QString &className, QObject *object)
-{
-    auto *list = qobject_cast<QComboBox *>(object);
-    if (className == QLatin1String("QComboBox") && list && qobject_cast<Form1 *>(list->parent()))
-        return new ListAccessible(list);
-    return nullptr;
-}
-#endif
-
 template <typename Widget>
 Widget *place(Widget *widget, const char *name, const QRect &geometry)
 {
     widget->setObjectName(QLatin1String(name));
     widget->setGeometry(geometry);
     return widget;
-}
-
-// Qt's light palette, the one Fusion draws in where the desktop sets none. The
-// controls' colours are the window's own: named here in full, so that no
-// role comes from a desktop palette, light or dark.
-QPalette lightPalette()
-{
-    struct Colour {
-        QPalette::ColorRole role;
-        QRgb normal;   // active and inactive
-        QRgb disabled;
-    };
-    static constexpr Colour colours[] = {
-        {QPalette::WindowText, 0xff000000, 0xffbebebe},
-        {QPalette::Button, 0xffefefef, 0xffefefef},
-        {QPalette::Light, 0xffffffff, 0xffffffff},
-        {QPalette::Midlight, 0xffcacaca, 0xffcacaca},
-        {QPalette::Dark, 0xff9f9f9f, 0xffbebebe},
-        {QPalette::Mid, 0xffb8b8b8, 0xffb8b8b8},
-        {QPalette::Text, 0xff000000, 0xffbebebe},
-        {QPalette::BrightText, 0xffffffff, 0xffffffff},
-        {QPalette::ButtonText, 0xff000000, 0xffbebebe},
-        {QPalette::Base, 0xffffffff, 0xffefefef},
-        {QPalette::Window, 0xffefefef, 0xffefefef},
-        {QPalette::Shadow, 0xff767676, 0xffb1b1b1},
-        {QPalette::Highlight, 0xff308cc6, 0xff919191},
-        {QPalette::HighlightedText, 0xffffffff, 0xffffffff},
-        {QPalette::Link, 0xff0000ff, 0xff0000ff},
-        {QPalette::LinkVisited, 0xffff00ff, 0xffff00ff},
-        {QPalette::AlternateBase, 0xfff7f7f7, 0xfff7f7f7},
-        {QPalette::NoRole, 0xff000000, 0xff000000},
-        {QPalette::ToolTipBase, 0xffffffdc, 0xffffffdc},
-        {QPalette::ToolTipText, 0xff000000, 0xff000000},
-        {QPalette::PlaceholderText, 0x80000000, 0x80000000},
-    };
-    QPalette palette;
-    for (const Colour &colour : colours) {
-        for (const auto group : {QPalette::Active, QPalette::Inactive})
-            palette.setColor(group, colour.role, QColor::fromRgba(colour.normal));
-        palette.setColor(QPalette::Disabled, colour.role, QColor::fromRgba(colour.disabled));
-    }
-    return palette;
-}
-
-// The colours of a control on the yellow window, with its own text colour.
-QPalette controlPalette(const QColor &text)
-{
-    QPalette palette = lightPalette();
-    palette.setColor(QPalette::Window, Yellow);
-    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-        for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
-            palette.setColor(group, role, text);
-    }
-    return palette;
 }
 
 // A result line: a box of text that cannot be changed, read out by its name.
@@ -167,7 +63,7 @@ QLineEdit *resultBox(QWidget *parent, const char *name, const QRect &geometry,
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     box->setTextMargins(2, 3, 0, 0);
     // Blue on the panel's white.
-    box->setPalette(controlPalette(Blue));
+    box->setPalette(look::controlColours(Blue));
     return box;
 }
 
@@ -177,7 +73,7 @@ QLabel *caption(QWidget *parent, const char *name, const QRect &geometry, const 
     auto *label = place(new QLabel(QLatin1String(text), parent), name, geometry);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
-    label->setPalette(controlPalette(Red));
+    label->setPalette(look::controlColours(Red));
     return label;
 }
 
@@ -185,7 +81,8 @@ QComboBox *list(QWidget *parent, const char *name, const QRect &geometry, int co
 {
     auto *combo = place(new QComboBox(parent), name, geometry);
     combo->setEditable(false);
-    combo->setPalette(controlPalette(Blue));
+    combo->setPalette(look::controlColours(Blue));
+    screenreader::readByCaption(combo);
     for (int i = 1; i <= count; ++i)
         combo->addItem(QStringLiteral("0%1").arg(i).right(2));
     combo->setCurrentIndex(-1);
@@ -204,7 +101,7 @@ QPushButton *button(QWidget *parent, const char *name, const QRect &geometry, co
 QLineEdit *textBox(QWidget *parent, const char *name, const QRect &geometry)
 {
     auto *box = place(new TextBox(parent), name, geometry);
-    box->setPalette(controlPalette(Blue));
+    box->setPalette(look::controlColours(Blue));
     return box;
 }
 
@@ -213,13 +110,6 @@ QLineEdit *textBox(QWidget *parent, const char *name, const QRect &geometry)
 Form1::Form1(QWidget *parent)
     : QWidget(parent)
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    static const bool listsTold = [] {
-        QAccessible::installFactory(listInterface);
-        return true;
-    }();
-    Q_UNUSED(listsTold);
-#endif
     setWindowTitle(QStringLiteral("Convert To Lunar Calendar By Can & Chi"));
     move(1500 / Twips, 1965 / Twips);
     resize(6540 / Twips, 4755 / Twips);
@@ -228,8 +118,8 @@ Form1::Form1(QWidget *parent)
     setPalette(palette);
     setAutoFillBackground(true);
     // The window's font, which the captions, lists, the year box and Exit keep.
-    setFont(makeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-    const QFont arialBold = makeFont(QStringLiteral("Arial"), 8.25, true);
+    setFont(look::font(QStringLiteral("MS Sans Serif"), 8.25, true));
+    const QFont arialBold = look::font(QStringLiteral("Arial"), 8.25, true);
 
     // Children are made top to bottom, the order in which they are read out.
     QLabel *yearCaption = caption(this, "Label1", twips(360, 240, 1575, 375), "Calendar Year :");
@@ -264,13 +154,9 @@ Form1::Form1(QWidget *parent)
     resultPanel_ = place(new Shape(Qt::white, this), "Shape1", twips(120, 2520, 4095, 2055));
     resultPanel_->setAccessibleName(QStringLiteral("Results"));
     // Its outline is black.
-    resultPanel_->setPalette(controlPalette(Qt::black));
-    // Beneath the lines, and as large as the panel, so that it comes first
-    // in the panel for a reader.
-    notice_ = new Notice(resultPanel_);
-    notice_->setObjectName(QStringLiteral("ResultsNotice"));
-    notice_->setGeometry(QRect(QPoint(0, 0), resultPanel_->size()));
-    const QFont italic = makeFont(QStringLiteral("Times New Roman"), 10.5, false, true);
+    resultPanel_->setPalette(look::controlColours(Qt::black));
+    screenreader::prepareNews(resultPanel_);
+    const QFont italic = look::font(QStringLiteral("Times New Roman"), 10.5, false, true);
     const QPoint panel = resultPanel_->pos();
     const auto inPanel = [panel](const QRect &rect) { return rect.translated(-panel); };
     resultLines_ = {
@@ -303,25 +189,12 @@ Form1::Form1(QWidget *parent)
     QPalette exitColours = exitButton_->palette();
     exitColours.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
     exitButton_->setPalette(exitColours);
-
-    // The controls stand in fixed places and sizes that a desktop style's
-    // paddings and frames do not fit: Fusion draws every one of them and
-    // their popups, under the flat look where the window is flat. Made last,
-    // so that they are deleted after the controls that use them.
-    QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion"));
-    fusion->setParent(this);
-    auto *flat = new FlatStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    flat->setParent(this);
-    // Each list's popup is made first, so that it takes the style with the
-    // rest. An open list draws its items as a menu's, in the colours Qt gives
-    // a menu unless its list has its own.
+    FlatStyle::makeFlat(yearBox_);
+    FlatStyle::makeFlat(exitButton_);
+    // An open list draws its items as a menu's, in the colours the desktop
+    // gives a menu unless the list's popup has its own.
     for (QComboBox *list : {monthList_, dayList_})
-        list->view()->setPalette(lightPalette());
-    const auto controls = findChildren<QWidget *>();
-    for (QWidget *control : controls)
-        control->setStyle(fusion);
-    yearBox_->setStyle(flat);
-    exitButton_->setStyle(flat);
+        list->view()->setPalette(QApplication::style()->standardPalette());
 
     QWidget *const tabStops[] = {yearBox_,  monthList_, dayList_,    hourBox_,
                                  minuteBox_, okButton_,  exitButton_};
@@ -331,7 +204,7 @@ Form1::Form1(QWidget *parent)
 
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &Form1::focusMoved);
     for (QComboBox *list : {monthList_, dayList_}) {
-        connect(list, &QComboBox::currentIndexChanged, this, [this, list] { listChanged(list); });
+        connect(list, &QComboBox::currentIndexChanged, this, [list] { screenreader::tellValue(list); });
     }
     connect(okButton_, &QPushButton::clicked, this, &Form1::okPressed);
     connect(exitButton_, &QPushButton::clicked, this, &Form1::exitPressed);
@@ -350,23 +223,6 @@ void Form1::paintEvent(QPaintEvent *)
     QPainter(this).fillRect(0, 0, 1, 1, Qt::white);
 }
 
-// A screen reader hears a list's caption, its label, and its value as it
-// changes.
-void Form1::listChanged(QComboBox *list)
-{
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // The list's name is its caption, which does not change: its new value
-    // is announced.
-    QAccessibleAnnouncementEvent event(list, list->currentText());
-    QAccessible::updateAccessibility(&event);
-#else
-    // Qt's bridge before 6.8 gives a reader no value for a list.
-    list->setAccessibleDescription(list->currentText());
-#endif
-    // Its hidden list follows, and its current item is what a reader hears.
-    list->view()->setCurrentIndex(list->model()->index(list->currentIndex(), 0));
-}
-
 void Form1::focusMoved(QWidget *from, QWidget *to)
 {
     // Leaving a box is a move to another control of this window. A list
@@ -378,8 +234,9 @@ void Form1::focusMoved(QWidget *from, QWidget *to)
     if (from == yearBox_) {
         captureYear();
     } else if (from == dayList_) {
-        // Once the focus has settled, so that the click that moved it
-        // completes before a message opens.
+        // Once the event that moved the focus is done with, not inside the
+        // focus change: a message opens after a key or a press has been
+        // handled, and the release of that press goes to the message.
         QMetaObject::invokeMethod(this, [this, to] { dayListLeft(to); }, Qt::QueuedConnection);
     } else if (from == minuteBox_) {
         QMetaObject::invokeMethod(this, [this, to] { minuteBoxLeft(to); }, Qt::QueuedConnection);
@@ -433,7 +290,7 @@ void Form1::okPressed()
         resultLines_[i]->home(false);
         spoken << line.simplified();
     }
-    notice_->tell(spoken.join(QLatin1String(", ")));
+    screenreader::tellNews(resultPanel_, spoken.join(QLatin1String(", ")));
     copyAction_->setEnabled(true);
 }
 

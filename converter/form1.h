@@ -16,8 +16,6 @@ class QPushButton;
 
 namespace converter {
 
-class Notice;
-
 // The converter window. Leaving the year box, the day list and the minute
 // box captures what they hold; OK shows the double-hour, day, solar month
 // and year of what the boxes show.
@@ -37,7 +35,6 @@ protected:
 private:
     enum class Message { Date, Time };
 
-    void listChanged(QComboBox *list);
     void focusMoved(QWidget *from, QWidget *to);
     void dayListLeft(QWidget *to);
     void minuteBoxLeft(QWidget *to);
@@ -66,10 +63,9 @@ private:
     QPushButton *exitButton_;
 
     // Results in their panel: hour, day, month and year lines, top to
-    // bottom; and what a screen reader is told of them.
+    // bottom.
     QWidget *resultPanel_;
     std::array<QLineEdit *, 4> resultLines_;
-    Notice *notice_;
     QAction *copyAction_;
 };
 

@@ -125,8 +125,10 @@ int run(int argc, char *argv[], const Description &description, const std::funct
     QApplication::setApplicationName(name);
     QApplication::setApplicationVersion(QStringLiteral(CYCLECAL_VERSION_TEXT));
     QApplication::setDesktopFileName(name);
-    QApplication::setWindowIcon(
-        QIcon::fromTheme(name, QIcon(QStringLiteral(":/icons/%1.png").arg(name))));
+    // The picture the program carries: the desktop's shells find the themed
+    // icon by the desktop entry's name, and a look-up in the icon theme
+    // here would cost every start its reading of the theme's index.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/%1.png").arg(name)));
     return window();
 }
 

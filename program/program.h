@@ -9,8 +9,8 @@ namespace program {
 // What a program tells about itself on its command line and to the desktop.
 struct Description {
     // The command, its desktop entry, its application name and its icon's
-    // name: the icon theme's picture of that name, or else the resource
-    // ":/icons/NAME.png" that the program carries.
+    // name: the window icon is the resource ":/icons/NAME.png" that the
+    // program carries, the picture of the installed icon of that name.
     const char *name;
     const char *summary; // one sentence for --help
 };

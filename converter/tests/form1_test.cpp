@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The cyclecal developers
 // SPDX-License-Identifier: MIT
+#include "converter/flatstyle.h"
 #include "converter/form1.h"
 
 #include <QAccessible>
@@ -113,7 +114,11 @@ class Form1Test : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { desktopFont_ = QApplication::font(); }
+    void initTestCase()
+    {
+        desktopFont_ = QApplication::font();
+        QApplication::setStyle(new converter::FlatStyle); // as stemconv's main() does
+    }
     void init();
     void cleanup();
 
@@ -986,8 +991,9 @@ void Form1Test::focusInTheYearBoxBeforeActivation()
 
 void Form1Test::applicationFontKept()
 {
-    // The window borrows the application's font while it makes its
-    // controls; messages and other windows keep the desktop's font.
+    // The window gives its own controls the design's fonts; the
+    // application's font, which messages and other windows use, stays the
+    // desktop's.
     QCOMPARE(QApplication::font(), desktopFont_);
     enterAll("1901", "02", "05", "8", "30");
     QTest::keyClick(focus(), Qt::Key_Return);
@@ -1445,27 +1451,31 @@ public:
     QPalette standardPalette() const override { return darkPalette(); }
 };
 
+// A dark desktop: its palette, and with StyleAndPalette its style too,
+// which the application then replaces with its own, as stemconv's main()
+// does once Qt has taken the desktop's choices.
 class DarkDesktop
 {
 public:
     enum Kind { Palette, StyleAndPalette };
     explicit DarkDesktop(Kind kind)
-        : style_(QApplication::style()->name()), palette_(QApplication::palette())
+        : palette_(QApplication::palette())
     {
         if (kind == StyleAndPalette)
             QApplication::setStyle(new DarkDesktopStyle);
         QApplication::setPalette(darkPalette());
+        if (kind == StyleAndPalette)
+            QApplication::setStyle(new converter::FlatStyle);
     }
     ~DarkDesktop()
     {
-        QApplication::setStyle(style_);
+        QApplication::setStyle(new converter::FlatStyle);
         QApplication::setPalette(palette_);
     }
     DarkDesktop(const DarkDesktop &) = delete;
     DarkDesktop &operator=(const DarkDesktop &) = delete;
 
 private:
-    QString style_;
     QPalette palette_;
 };
 

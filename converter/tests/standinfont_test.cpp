@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 // The converter window on a system without the design's fonts or their
 // metric twins: this test's font configuration knows the DejaVu fonts alone.
+#include "converter/flatstyle.h"
 #include "converter/form1.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -27,6 +29,7 @@ private slots:
 
 void StandInFontTest::initTestCase()
 {
+    QApplication::setStyle(new converter::FlatStyle); // as stemconv's main() does
     const QStringList families = QFontDatabase::families();
     QVERIFY2(!families.contains(QStringLiteral("Liberation Sans")), "the Liberation fonts are visible");
     QVERIFY2(families.contains(QStringLiteral("DejaVu Serif")), "no DejaVu fonts (fonts-dejavu-core)");

@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The cyclecal developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+class QComboBox;
+class QString;
+class QWidget;
+
+// What the converter window tells a screen reader beyond what Qt tells of
+// each control: a list's caption and value, and the results at OK. Qt's
+// bridge before 6.8 gives a reader no list value and has no announcements,
+// so the two differ there.
+namespace converter::screenreader {
+
+// Has `list` named by its caption and read with its value (Qt 6.8: by an
+// interface of its own).
+void readByCaption(QComboBox *list);
+
+// Gives `panel` what tells its news (before Qt 6.8: a notification, made
+// before the panel's lines, so that it lies beneath them and comes first in
+// the panel for a reader).
+void prepareNews(QWidget *panel);
+
+// Tells `text` as the panel's news at once, the focus staying where it is.
+void tellNews(QWidget *panel, const QString &text);
+
+// Tells `list`'s new value, and has its hidden list follow it: a reader
+// hears the current item of that list.
+void tellValue(QComboBox *list);
+
+} // namespace converter::screenreader
