@@ -191,10 +191,8 @@ Form1::Form1(QWidget *parent)
     exitButton_->setPalette(exitColours);
     FlatStyle::makeFlat(yearBox_);
     FlatStyle::makeFlat(exitButton_);
-    // An open list draws its items as a menu's, in the colours the desktop
-    // gives a menu unless the list's popup has its own.
     for (QComboBox *list : {monthList_, dayList_})
-        list->view()->setPalette(QApplication::style()->standardPalette());
+        list->view()->setPalette(look::popupColours());
 
     QWidget *const tabStops[] = {yearBox_,  monthList_, dayList_,    hourBox_,
                                  minuteBox_, okButton_,  exitButton_};

@@ -2,12 +2,56 @@
 // SPDX-License-Identifier: MIT
 #include "converter/look.h"
 
-#include <QApplication>
 #include <QFont>
 #include <QPalette>
-#include <QStyle>
 
 namespace converter::look {
+
+namespace {
+
+// Fusion's light palette. The controls' colours are the window's own on
+// every desktop: named here in full, as the style's standard palette
+// follows the desktop's colour scheme from Qt 6.5 on, dark on a dark one.
+QPalette lightPalette()
+{
+    struct Colour {
+        QPalette::ColorRole role;
+        QRgb normal;   // active and inactive
+        QRgb disabled;
+    };
+    static constexpr Colour colours[] = {
+        {QPalette::WindowText, 0xff000000, 0xffbebebe},
+        {QPalette::Button, 0xffefefef, 0xffefefef},
+        {QPalette::Light, 0xffffffff, 0xffffffff},
+        {QPalette::Midlight, 0xffcacaca, 0xffcacaca},
+        {QPalette::Dark, 0xff9f9f9f, 0xffbebebe},
+        {QPalette::Mid, 0xffb8b8b8, 0xffb8b8b8},
+        {QPalette::Text, 0xff000000, 0xffbebebe},
+        {QPalette::BrightText, 0xffffffff, 0xffffffff},
+        {QPalette::ButtonText, 0xff000000, 0xffbebebe},
+        {QPalette::Base, 0xffffffff, 0xffefefef},
+        {QPalette::Window, 0xffefefef, 0xffefefef},
+        {QPalette::Shadow, 0xff767676, 0xffb1b1b1},
+        {QPalette::Highlight, 0xff308cc6, 0xff919191},
+        {QPalette::HighlightedText, 0xffffffff, 0xffffffff},
+        {QPalette::Link, 0xff0000ff, 0xff0000ff},
+        {QPalette::LinkVisited, 0xffff00ff, 0xffff00ff},
+        {QPalette::AlternateBase, 0xfff7f7f7, 0xfff7f7f7},
+        {QPalette::NoRole, 0xff000000, 0xff000000},
+        {QPalette::ToolTipBase, 0xffffffdc, 0xffffffdc},
+        {QPalette::ToolTipText, 0xff000000, 0xff000000},
+        {QPalette::PlaceholderText, 0x80000000, 0x80000000},
+    };
+    QPalette palette;
+    for (const Colour &colour : colours) {
+        for (const auto group : {QPalette::Active, QPalette::Inactive})
+            palette.setColor(group, colour.role, QColor::fromRgba(colour.normal));
+        palette.setColor(QPalette::Disabled, colour.role, QColor::fromRgba(colour.disabled));
+    }
+    return palette;
+}
+
+} // namespace
 
 QFont font(const QString &family, qreal points, bool bold, bool italic)
 {
@@ -32,13 +76,18 @@ QFont font(const QString &family, qreal points, bool bold, bool italic)
 
 QPalette controlColours(const QColor &text)
 {
-    QPalette palette = QApplication::style()->standardPalette();
+    QPalette palette = lightPalette();
     palette.setColor(QPalette::Window, Yellow);
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
         for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
             palette.setColor(group, role, text);
     }
     return palette;
+}
+
+QPalette popupColours()
+{
+    return lightPalette();
 }
 
 } // namespace converter::look

@@ -20,8 +20,12 @@ inline const QColor Red{255, 0, 0};
 // is missing too, fontconfig's nearest of its kind (sans serif or serif).
 QFont font(const QString &family, qreal points, bool bold, bool italic = false);
 
-// The colours of a control on the yellow window: those of the application
-// style's own palette, whatever the desktop's, with its own text colour.
+// The colours of a control on the yellow window: Fusion's light ones,
+// whatever the desktop's, with its own text colour.
 QPalette controlColours(const QColor &text);
+
+// The colours of an open list's items, which Qt draws as a menu's, in the
+// colours the desktop gives a menu unless the list's popup has its own.
+QPalette popupColours();
 
 } // namespace converter::look
