@@ -1251,6 +1251,11 @@ void Form1Test::listsTellTheirValue()
         QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Calendar Month :"));
         QCOMPARE(list->childCount(), 1);
         QCOMPARE(list->child(0)->object(), months->view());
+        QCOMPARE(list->indexOfChild(list->child(0)), 0);
+        // The bridge asks for the attributes the list names, the value text
+        // among them.
+        QCOMPARE(list->attributesInterface()->attributeKeys(),
+                 QList<QAccessible::Attribute>{QAccessible::Attribute::Custom});
         using Attributes = QHash<QString, QString>;
         const Attributes custom = list->attributesInterface()
                                       ->attributeValue(QAccessible::Attribute::Custom)
