@@ -69,4 +69,4 @@ for name in minimal stemconv cyclecal; do
     fi
     echo
 done
-echo "goal: at most 1.15 for time and 1.06 for memory"
+echo "goal: at most 1.10 for time and 1.06 for memory"
