@@ -84,21 +84,8 @@ def main():
     print("every setup drawn as without a desktop, outside the buttons; every label readable")
 
 
-class Image:
-    """An RGB picture read through ImageMagick."""
-
-    def __init__(self, path):
-        data = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], capture_output=True,
-                              check=True).stdout
-        fields = data.split(maxsplit=4)
-        assert fields[0] == b"P6"
-        self.width, self.height = int(fields[1]), int(fields[2])
-        self.pixels = fields[4]
-        self.path = path
-
-    def pixel(self, x, y):
-        i = 3 * (y * self.width + x)
-        return tuple(self.pixels[i:i + 3])
+class Image(headlessx.Image):
+    """A screenshot, and its areas."""
 
     def area(self, rect):
         x0, y0, w, h = rect
@@ -211,10 +198,7 @@ class Screen:
         return self
 
     def __exit__(self, *exc):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                process.wait()
+        headlessx.stop_all(self.processes)
         shutil.rmtree(self.work, ignore_errors=True)
 
     def xdotool(self, *arguments):

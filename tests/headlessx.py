@@ -35,6 +35,36 @@ def start(processes, command, env):
     return process
 
 
+def stop_all(processes, seconds=10):
+    """Ends each of `processes` still running, the last started first;
+    kills one that does not end within `seconds`."""
+    for process in reversed(processes):
+        if process.poll() is None:
+            process.terminate()
+            try:
+                process.wait(seconds)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+
+
+class Image:
+    """An RGB picture read through ImageMagick."""
+
+    def __init__(self, path):
+        data = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], capture_output=True,
+                              check=True).stdout
+        fields = data.split(maxsplit=4)
+        assert fields[0] == b"P6"
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.pixels = fields[4]
+        self.path = path
+
+    def pixel(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self.pixels[i:i + 3])
+
+
 def press(env, keys, type_delay, pause):
     """Presses each of `keys` with xdotool, `pause` seconds apart: a key name
     as xdotool knows it, or "type:TEXT" to type TEXT, `type_delay` ms a key."""

@@ -111,13 +111,7 @@ class Desktop:
         return self
 
     def __exit__(self, *exc):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
+        headlessx.stop_all(self.processes, seconds=5)
         if os.environ.get("ORCA_CHECK_LOG"):
             shutil.copy(self.log, os.environ["ORCA_CHECK_LOG"])
         shutil.rmtree(self.home, ignore_errors=True)

@@ -21,7 +21,6 @@ Must run as root in a root of its own, where it may start a system bus
 (GNOME Shell needs one). Screenshots are kept in $SHELL_CHECK_SHOTS when
 that is set.
 """
-import glob
 import os
 import re
 import shutil
@@ -167,16 +166,10 @@ class Shell:
         return self
 
     def __exit__(self, *exc):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
+        headlessx.stop_all(self.processes)
         shutil.rmtree(self.work, ignore_errors=True)
 
-    def start(self, program, display=None, accessible=False, debug=False):
+    def start(self, program, display=None, accessible=False):
         """Starts `program` in the shell and returns once its window is
         drawn, its standard error in a file of its own."""
         env = dict(self.env, WAYLAND_DEBUG="1")
@@ -229,20 +222,8 @@ def read(path):
         return f.read()
 
 
-class Picture:
-    """An RGB screenshot read through ImageMagick."""
-
-    def __init__(self, path):
-        data = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], capture_output=True,
-                              check=True).stdout
-        fields = data.split(maxsplit=4)
-        self.width, self.height = int(fields[1]), int(fields[2])
-        self.pixels = fields[4]
-        self.path = path
-
-    def pixel(self, x, y):
-        i = 3 * (y * self.width + x)
-        return tuple(self.pixels[i:i + 3])
+class Picture(headlessx.Image):
+    """A screenshot, and where colours stand in it."""
 
     def box(self, colour, least=40):
         """The box (left, top, right, bottom) round every row of at least

@@ -1161,7 +1161,9 @@ void Form1Test::screenReaderAfterAWindowIsGone()
     // A reader arriving later reaches only the windows still open: the
     // application's accessible windows are this test's window alone.
     {
-        const Form1 gone;
+        Form1 gone;
+        gone.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&gone));
     }
     screenReaderArrives();
     QAccessibleInterface *application = QAccessible::queryAccessibleInterface(qApp);
