@@ -82,6 +82,7 @@ QComboBox *list(QWidget *parent, const char *name, const QRect &geometry, int co
     auto *combo = place(new QComboBox(parent), name, geometry);
     combo->setEditable(false);
     combo->setPalette(look::controlColours(Blue));
+    combo->view()->setPalette(look::popupColours());
     screenreader::readByCaption(combo);
     for (int i = 1; i <= count; ++i)
         combo->addItem(QStringLiteral("0%1").arg(i).right(2));
@@ -191,8 +192,6 @@ Form1::Form1(QWidget *parent)
     exitButton_->setPalette(exitColours);
     FlatStyle::makeFlat(yearBox_);
     FlatStyle::makeFlat(exitButton_);
-    for (QComboBox *list : {monthList_, dayList_})
-        list->view()->setPalette(look::popupColours());
 
     QWidget *const tabStops[] = {yearBox_,  monthList_, dayList_,    hourBox_,
                                  minuteBox_, okButton_,  exitButton_};
