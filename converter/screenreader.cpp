@@ -18,10 +18,13 @@ namespace converter::screenreader {
 
 namespace {
 
+// The property of a list that is named by its caption.
+constexpr const char *ReadByCaption = "readByCaption";
+
 QAccessibleInterface *listInterface(const QString &className, QObject *object)
 {
     auto *list = qobject_cast<QComboBox *>(object);
-    if (className == QLatin1String("QComboBox") && list && list->property("readByCaption").toBool())
+    if (className == QLatin1String("QComboBox") && list && list->property(ReadByCaption).toBool())
         return new ListAccessible(list);
     return nullptr;
 }
@@ -41,7 +44,7 @@ void readByCaption(QComboBox *list)
         return true;
     }();
     Q_UNUSED(installed);
-    list->setProperty("readByCaption", true);
+    list->setProperty(ReadByCaption, true);
 }
 
 void prepareNews(QWidget *)
@@ -51,13 +54,6 @@ void prepareNews(QWidget *)
 void tellNews(QWidget *panel, const QString &text)
 {
     announce(panel, text);
-}
-
-void tellValue(QComboBox *list)
-{
-    // Named by its caption, which does not change: the new value is announced.
-    announce(list, list->currentText());
-    list->view()->setCurrentIndex(list->model()->index(list->currentIndex(), 0));
 }
 
 #else
@@ -78,14 +74,19 @@ void tellNews(QWidget *panel, const QString &text)
     panel->findChild<Notice *>(QString(), Qt::FindDirectChildrenOnly)->tell(text);
 }
 
+#endif
+
 void tellValue(QComboBox *list)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Named by its caption, which does not change: the new value is announced.
+    announce(list, list->currentText());
+#else
     // Qt's bridge before 6.8 gives a reader no value for a list: its
     // description is read with it.
     list->setAccessibleDescription(list->currentText());
+#endif
     list->view()->setCurrentIndex(list->model()->index(list->currentIndex(), 0));
 }
-
-#endif
 
 } // namespace converter::screenreader
