@@ -121,8 +121,12 @@ class Run:
     the app id it gave, and the other lines it wrote on standard error."""
 
     def __init__(self, text):
-        protocol = [line for line in text.splitlines() if re.match(r"\[ *\d+\.\d+\]", line)]
-        self.lines = [line for line in text.splitlines() if line and line not in protocol]
+        protocol, self.lines = [], []
+        for line in text.splitlines():
+            if re.match(r"\[ *\d+\.\d+\]", line):
+                protocol.append(line)
+            elif line:
+                self.lines.append(line)
         self.native = any("xdg_wm_base" in line for line in protocol)
         ids = [m.group(1) for line in protocol for m in [re.search(r'set_app_id\("(.*)"\)', line)] if m]
         self.app_id = ids[-1] if ids else None
