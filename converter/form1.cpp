@@ -4,12 +4,12 @@
 
 #include "calendar/convert.h"
 #include "converter/flatstyle.h"
+#include "converter/list.h"
 #include "converter/look.h"
 #include "converter/screenreader.h"
 #include "converter/shape.h"
 #include "converter/textbox.h"
 
-#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -79,10 +79,9 @@ QLabel *caption(QWidget *parent, const char *name, const QRect &geometry, const 
 
 QComboBox *list(QWidget *parent, const char *name, const QRect &geometry, int count)
 {
-    auto *combo = place(new QComboBox(parent), name, geometry);
+    auto *combo = place(new List(parent), name, geometry);
     combo->setEditable(false);
     combo->setPalette(look::controlColours(Blue));
-    combo->view()->setPalette(look::popupColours());
     screenreader::readByCaption(combo);
     for (int i = 1; i <= count; ++i)
         combo->addItem(QStringLiteral("0%1").arg(i).right(2));

@@ -3,7 +3,10 @@
 #include "converter/look.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QPalette>
+
+#include <algorithm>
 
 namespace converter::look {
 
@@ -66,7 +69,13 @@ QFont font(const QString &family, qreal points, bool bold, bool italic)
         return true;
     }();
     Q_UNUSED(substituted);
-    QFont f(family);
+    // Asked for a family that is not installed, Qt has fontconfig sort every
+    // font for a stand-in before it tries the family's substitutes, on every
+    // start: the first installed of them is asked for by its name.
+    const QStringList names = QStringList(family) + QFont::substitutes(family);
+    const auto installed = std::ranges::find_if(
+        names, [](const QString &name) { return !QFontDatabase::styles(name).isEmpty(); });
+    QFont f(installed != names.end() ? *installed : family);
     f.setStyleHint(family == QLatin1String("Times New Roman") ? QFont::Serif : QFont::SansSerif);
     f.setPointSizeF(points);
     f.setBold(bold);

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 #include <algorithm>
 #include <cstdio>
@@ -127,8 +129,12 @@ int run(int argc, char *argv[], const Description &description, const std::funct
     QApplication::setDesktopFileName(name);
     // The picture the program carries: the desktop's shells find the themed
     // icon by the desktop entry's name, and a look-up in the icon theme
-    // here would cost every start its reading of the theme's index.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/%1.png").arg(name)));
+    // here would cost every start its reading of the theme's index. Read
+    // as the PNG it is: left to detect the format, Qt's image reader loads
+    // every image plugin installed to ask each first.
+    QImageReader icon(QStringLiteral(":/icons/%1.png").arg(name), "png");
+    icon.setAutoDetectImageFormat(false);
+    QApplication::setWindowIcon(QPixmap::fromImage(icon.read()));
     return window();
 }
 

@@ -408,9 +408,9 @@ void Form1Test::controlsLook_data()
     row("C_Year", "converter::TextBox", {144, 16, 105, 25}, "", sans, 8.25, true, false, blue, white);
     row("Image2", "QLabel", {288, 16, 129, 137}, "", {}, 0, false, false, {}, {});
     row("Label2", "QLabel", {24, 56, 105, 25}, "Calendar Month :", sans, 8.25, true, false, red, yellow);
-    row("C_month", "QComboBox", {144, 56, 105, 21}, "", sans, 8.25, true, false, blue, desktop);
+    row("C_month", "converter::List", {144, 56, 105, 21}, "", sans, 8.25, true, false, blue, desktop);
     row("Label3", "QLabel", {24, 96, 105, 25}, "Calendar Date :", sans, 8.25, true, false, red, yellow);
-    row("C_Date", "QComboBox", {144, 96, 105, 21}, "", sans, 8.25, true, false, blue, desktop);
+    row("C_Date", "converter::List", {144, 96, 105, 21}, "", sans, 8.25, true, false, blue, desktop);
     row("Label4", "QLabel", {24, 136, 49, 25}, "Hour:", sans, 8.25, true, false, red, yellow);
     row("c_hour", "converter::TextBox", {80, 136, 49, 21}, "", sans, 8.25, true, false, blue, white);
     row("Label5", "QLabel", {144, 136, 49, 25}, "Minute:", sans, 8.25, true, false, red, yellow);
@@ -463,12 +463,16 @@ void Form1Test::controlsLook()
 
     const QFontInfo rendered(widget->font());
     QCOMPARE(rendered.family(), family);
+    // Asked for by the name of an installed family, which Qt finds without
+    // a search for a stand-in.
+    QVERIFY2(widget->font().family().compare(family, Qt::CaseInsensitive) == 0,
+             qPrintable(widget->font().family()));
     QCOMPARE(widget->font().pointSizeF(), points);
     QCOMPARE(rendered.bold(), bold);
     QCOMPARE(rendered.italic(), italic);
     // The colours its text is drawn in and on.
     const bool label = kind == QLatin1String("QLabel");
-    const bool button = kind == QLatin1String("QComboBox") || kind == QLatin1String("QPushButton");
+    const bool button = qobject_cast<QComboBox *>(widget) || qobject_cast<QPushButton *>(widget);
     const auto textRole = label ? QPalette::WindowText : button ? QPalette::ButtonText : QPalette::Text;
     const auto fieldRole = label ? QPalette::Window : button ? QPalette::Button : QPalette::Base;
     const QPalette::ColorGroup group = widget->isEnabled() ? QPalette::Active : QPalette::Disabled;
