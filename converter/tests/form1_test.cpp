@@ -237,14 +237,19 @@ private:
     QString focusName() const { return focus() ? focus()->objectName() : QString(); }
 
     // Runs what the last key or click left queued: the window's check of the
-    // box it left, and any message that opens and is answered. A call queued
-    // now runs after all of it.
+    // box it left, any message that opens and is answered, and the check
+    // that a move of the window's own would queue in turn. A call queued
+    // now runs after the first of these, and one queued then after the rest.
     static void settle()
     {
-        bool done = false;
+        int rounds = 0;
         QObject owner;
-        QMetaObject::invokeMethod(&owner, [&done] { done = true; }, Qt::QueuedConnection);
-        QVERIFY(QTest::qWaitFor([&done] { return done; }));
+        const std::function<void()> round = [&] {
+            if (++rounds < 2)
+                QMetaObject::invokeMethod(&owner, round, Qt::QueuedConnection);
+        };
+        QMetaObject::invokeMethod(&owner, round, Qt::QueuedConnection);
+        QVERIFY(QTest::qWaitFor([&rounds] { return rounds == 2; }));
     }
 
     void tab()
@@ -1188,6 +1193,10 @@ void Form1Test::resultsToldOnceEachOk()
     const NewsWatcher news(child<QWidget>("Shape1"));
     enterAll("1901", "02", "05", "8", "30");
     QVERIFY(news.told.isEmpty());
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Hidden until then: a reader would speak it as the window came into view.
+    QVERIFY(!child<QWidget>("ResultsNotice")->isVisible());
+#endif
     auto *ok = child<QPushButton>("Command2");
     const std::function<void()> presses[] = {
         [&] { QTest::keyClick(ok, Qt::Key_Return); },

@@ -87,6 +87,7 @@ EOF
 NODISPLAY||1|none|nodisplay|could not connect to display
 NOSUCH||1|none|none|Could not find the Qt platform plugin "nosuch"
 NOSUCH|-platform xcb|1|none|nodisplay|could not connect to display
+NODISPLAY|-platform wayland|1|none|nodisplay
 REFUSED||1|none|none|could not connect to display :4242
 NOSOCKET||1|none|none
 NODISPLAY|-platform|1|none|nodisplay
