@@ -237,19 +237,17 @@ private:
     QString focusName() const { return focus() ? focus()->objectName() : QString(); }
 
     // Runs what the last key or click left queued: the window's check of the
-    // box it left, any message that opens and is answered, and the check
-    // that a move of the window's own would queue in turn. A call queued
-    // now runs after the first of these, and one queued then after the rest.
+    // box it left and any message that opens and is answered, then the check
+    // that a move of the window's own queued in turn. A call queued in each
+    // round runs after what was queued before it.
     static void settle()
     {
-        int rounds = 0;
-        QObject owner;
-        const std::function<void()> round = [&] {
-            if (++rounds < 2)
-                QMetaObject::invokeMethod(&owner, round, Qt::QueuedConnection);
-        };
-        QMetaObject::invokeMethod(&owner, round, Qt::QueuedConnection);
-        QVERIFY(QTest::qWaitFor([&rounds] { return rounds == 2; }));
+        for (int round = 0; round < 2; ++round) {
+            bool done = false;
+            QObject owner;
+            QMetaObject::invokeMethod(&owner, [&done] { done = true; }, Qt::QueuedConnection);
+            QVERIFY(QTest::qWaitFor([&done] { return done; }));
+        }
     }
 
     void tab()
