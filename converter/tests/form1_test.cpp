@@ -34,6 +34,7 @@
 #include <tuple>
 
 using converter::Form1;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -166,7 +167,7 @@ class Form1Test : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         desktopFont_ = QApplication::font();
@@ -407,24 +408,24 @@ void Form1Test::controlsLook_data()
                             << shown << family << points << bold << italic << text << background
                             << (caption ? topLeft : 0);
     };
-    row("Label1", "QLabel", {24, 16, 105, 25}, "Calendar Year :", sans, 8.25, true, false, red, yellow);
-    row("C_Year", "converter::TextBox", {144, 16, 105, 25}, "", sans, 8.25, true, false, blue, white);
-    row("Image2", "QLabel", {288, 16, 129, 137}, "", {}, 0, false, false, {}, {});
-    row("Label2", "QLabel", {24, 56, 105, 25}, "Calendar Month :", sans, 8.25, true, false, red, yellow);
-    row("C_month", "converter::List", {144, 56, 105, 21}, "", sans, 8.25, true, false, blue, desktop);
-    row("Label3", "QLabel", {24, 96, 105, 25}, "Calendar Date :", sans, 8.25, true, false, red, yellow);
-    row("C_Date", "converter::List", {144, 96, 105, 21}, "", sans, 8.25, true, false, blue, desktop);
-    row("Label4", "QLabel", {24, 136, 49, 25}, "Hour:", sans, 8.25, true, false, red, yellow);
-    row("c_hour", "converter::TextBox", {80, 136, 49, 21}, "", sans, 8.25, true, false, blue, white);
-    row("Label5", "QLabel", {144, 136, 49, 25}, "Minute:", sans, 8.25, true, false, red, yellow);
-    row("c_min", "converter::TextBox", {200, 136, 49, 21}, "", sans, 8.25, true, false, blue, white);
-    row("Shape1", "converter::Shape", {8, 168, 273, 137}, "", {}, 0, false, false, {}, {});
-    row("Command2", "QPushButton", {304, 176, 105, 25}, "&OK", sans, 8.25, true, false, desktop, desktop);
-    row("Command1", "QPushButton", {304, 224, 105, 41}, "&Exit", sans, 8.25, true, false, desktop, desktop);
-    row("L_hour", "QLineEdit", {16, 176, 257, 25}, " Gio : Mau Thin  ", serif, 10.5, false, true, blue, white);
-    row("l_ngay", "QLineEdit", {16, 208, 257, 25}, " Ngay : Giap Dan" + Pad, serif, 10.5, false, true, blue, white);
-    row("l_month", "QLineEdit", {16, 240, 257, 25}, "Thang: Canh Dan" + Pad, serif, 10.5, false, true, blue, white);
-    row("l_year", "QLineEdit", {16, 272, 257, 25}, "Nam  : Tan Suu", serif, 10.5, false, true, blue, white);
+    row("Label1", "QLabel", {24, 16, 105, 25}, u"Calendar Year :"_s, sans, 8.25, true, false, red, yellow);
+    row("C_Year", "converter::TextBox", {144, 16, 105, 25}, u""_s, sans, 8.25, true, false, blue, white);
+    row("Image2", "QLabel", {288, 16, 129, 137}, u""_s, {}, 0, false, false, {}, {});
+    row("Label2", "QLabel", {24, 56, 105, 25}, u"Calendar Month :"_s, sans, 8.25, true, false, red, yellow);
+    row("C_month", "converter::List", {144, 56, 105, 21}, u""_s, sans, 8.25, true, false, blue, desktop);
+    row("Label3", "QLabel", {24, 96, 105, 25}, u"Calendar Date :"_s, sans, 8.25, true, false, red, yellow);
+    row("C_Date", "converter::List", {144, 96, 105, 21}, u""_s, sans, 8.25, true, false, blue, desktop);
+    row("Label4", "QLabel", {24, 136, 49, 25}, u"Hour:"_s, sans, 8.25, true, false, red, yellow);
+    row("c_hour", "converter::TextBox", {80, 136, 49, 21}, u""_s, sans, 8.25, true, false, blue, white);
+    row("Label5", "QLabel", {144, 136, 49, 25}, u"Minute:"_s, sans, 8.25, true, false, red, yellow);
+    row("c_min", "converter::TextBox", {200, 136, 49, 21}, u""_s, sans, 8.25, true, false, blue, white);
+    row("Shape1", "converter::Shape", {8, 168, 273, 137}, u""_s, {}, 0, false, false, {}, {});
+    row("Command2", "QPushButton", {304, 176, 105, 25}, u"&OK"_s, sans, 8.25, true, false, desktop, desktop);
+    row("Command1", "QPushButton", {304, 224, 105, 41}, u"&Exit"_s, sans, 8.25, true, false, desktop, desktop);
+    row("L_hour", "QLineEdit", {16, 176, 257, 25}, u" Gio : Mau Thin  "_s, serif, 10.5, false, true, blue, white);
+    row("l_ngay", "QLineEdit", {16, 208, 257, 25}, u" Ngay : Giap Dan"_s + Pad, serif, 10.5, false, true, blue, white);
+    row("l_month", "QLineEdit", {16, 240, 257, 25}, u"Thang: Canh Dan"_s + Pad, serif, 10.5, false, true, blue, white);
+    row("l_year", "QLineEdit", {16, 272, 257, 25}, u"Nam  : Tan Suu"_s, serif, 10.5, false, true, blue, white);
 }
 
 void Form1Test::controlsLook()
@@ -443,7 +444,7 @@ void Form1Test::controlsLook()
 
     if (name.startsWith(QLatin1Char('l'), Qt::CaseInsensitive) && name != QLatin1String("Label1")) {
         // The result lines, as a conversion leaves them.
-        enterAll("1901", "02", "05", "8", "30");
+        enterAll(u"1901"_s, u"02"_s, u"05"_s, u"8"_s, u"30"_s);
         QTest::keyClick(focus(), Qt::Key_Return);
     }
     auto *widget = window_->findChild<QWidget *>(name);
@@ -528,7 +529,7 @@ void Form1Test::drawnParts()
     // Away from every text: the window's own picture and background, the
     // year box's and the white panel's outlines and fill, the frameless
     // result lines, and the beach.
-    enterAll("1901", "02", "05", "8", "30");
+    enterAll(u"1901"_s, u"02"_s, u"05"_s, u"8"_s, u"30"_s);
     QTest::keyClick(focus(), Qt::Key_Return);
     QCOMPARE(focus(), child<QPushButton>("Command2"));
     settle();
@@ -628,29 +629,29 @@ void Form1Test::typedConversions_data()
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("1 January 1901 0:00")
-        << "1901" << "01" << "01" << "0" << "0"
-        << QStringList{" Gio : Giap Ty   ", " Ngay : Ky Mao" + Pad, "Thang: Mau Ty" + Pad,
-                       "Nam  : Canh Ty"};
+        << u"1901"_s << u"01"_s << u"01"_s << u"0"_s << u"0"_s
+        << QStringList{u" Gio : Giap Ty   "_s, u" Ngay : Ky Mao"_s + Pad, u"Thang: Mau Ty"_s + Pad,
+                       u"Nam  : Canh Ty"_s};
     QTest::newRow("4 February 1901 8:30")
-        << "1901" << "02" << "04" << "8" << "30"
-        << QStringList{" Gio : Binh Thin ", " Ngay : Quy Suu" + Pad, "Thang: Ky Suu" + Pad,
-                       "Nam  : Canh Ty"};
+        << u"1901"_s << u"02"_s << u"04"_s << u"8"_s << u"30"_s
+        << QStringList{u" Gio : Binh Thin "_s, u" Ngay : Quy Suu"_s + Pad, u"Thang: Ky Suu"_s + Pad,
+                       u"Nam  : Canh Ty"_s};
     QTest::newRow("5 February 1901 8:30")
-        << "1901" << "02" << "05" << "8" << "30"
-        << QStringList{" Gio : Mau Thin  ", " Ngay : Giap Dan" + Pad, "Thang: Canh Dan" + Pad,
-                       "Nam  : Tan Suu"};
+        << u"1901"_s << u"02"_s << u"05"_s << u"8"_s << u"30"_s
+        << QStringList{u" Gio : Mau Thin  "_s, u" Ngay : Giap Dan"_s + Pad, u"Thang: Canh Dan"_s + Pad,
+                       u"Nam  : Tan Suu"_s};
     QTest::newRow("6 December 1901 21:00")
-        << "1901" << "12" << "06" << "21" << "0"
-        << QStringList{" Gio : Quy Hoi   ", " Ngay : Mau Ngo" + Pad, "Thang: Ky Hoi" + Pad,
-                       "Nam  : Tan Suu"};
+        << u"1901"_s << u"12"_s << u"06"_s << u"21"_s << u"0"_s
+        << QStringList{u" Gio : Quy Hoi   "_s, u" Ngay : Mau Ngo"_s + Pad, u"Thang: Ky Hoi"_s + Pad,
+                       u"Nam  : Tan Suu"_s};
     QTest::newRow("7 December 1901 23:15")
-        << "1901" << "12" << "07" << "23" << "15"
-        << QStringList{" Gio : Giap Ty   ", " Ngay : Ky Mui" + Pad, "Thang: Canh Ty" + Pad,
-                       "Nam  : Tan Suu"};
+        << u"1901"_s << u"12"_s << u"07"_s << u"23"_s << u"15"_s
+        << QStringList{u" Gio : Giap Ty   "_s, u" Ngay : Ky Mui"_s + Pad, u"Thang: Canh Ty"_s + Pad,
+                       u"Nam  : Tan Suu"_s};
     QTest::newRow("29 February 2024 2:59.95")
-        << "2024" << "02" << "29" << "2" << "59.95"
-        << QStringList{" Gio : Quy Suu   ", " Ngay : Quy Hoi" + Pad, "Thang: Binh Dan" + Pad,
-                       "Nam  : Giap Thin"};
+        << u"2024"_s << u"02"_s << u"29"_s << u"2"_s << u"59.95"_s
+        << QStringList{u" Gio : Quy Suu   "_s, u" Ngay : Quy Hoi"_s + Pad, u"Thang: Binh Dan"_s + Pad,
+                       u"Nam  : Giap Thin"_s};
 }
 
 void Form1Test::typedConversions()
@@ -712,7 +713,7 @@ void Form1Test::invalidDateMessage()
 {
     QFETCH(MessageWatcher::Answer, answer);
     messages_->answer = answer;
-    dateInTheDayList("1901", "02", "30");
+    dateInTheDayList(u"1901"_s, u"02"_s, u"30"_s);
     tab();
     QTRY_COMPARE(messages_->seen.size(), 1u);
     QCOMPARE(messages_->seen[0].title, QStringLiteral("Wrong Date"));
@@ -746,14 +747,14 @@ void Form1Test::leavingAnInvalidDate_data()
     QTest::addColumn<bool>("heldBack");
 
     // Back to where the date is put right: no message.
-    QTest::newRow("Shift+Tab") << "Shift+Tab" << "C_month" << false;
-    QTest::newRow("click on the year box") << "click" << "C_Year" << false;
-    QTest::newRow("click on the month list") << "click" << "C_month" << false;
+    QTest::newRow("Shift+Tab") << u"Shift+Tab"_s << u"C_month"_s << false;
+    QTest::newRow("click on the year box") << u"click"_s << u"C_Year"_s << false;
+    QTest::newRow("click on the month list") << u"click"_s << u"C_month"_s << false;
     // Anywhere else: one message, and the day list keeps the focus.
-    QTest::newRow("Tab") << "Tab" << "c_hour" << true;
-    QTest::newRow("click on the hour box") << "click" << "c_hour" << true;
-    QTest::newRow("click on the minute box") << "click" << "c_min" << true;
-    QTest::newRow("click on OK") << "click" << "Command2" << true;
+    QTest::newRow("Tab") << u"Tab"_s << u"c_hour"_s << true;
+    QTest::newRow("click on the hour box") << u"click"_s << u"c_hour"_s << true;
+    QTest::newRow("click on the minute box") << u"click"_s << u"c_min"_s << true;
+    QTest::newRow("click on OK") << u"click"_s << u"Command2"_s << true;
 }
 
 void Form1Test::leavingAnInvalidDate()
@@ -762,7 +763,7 @@ void Form1Test::leavingAnInvalidDate()
     QFETCH(QString, target);
     QFETCH(bool, heldBack);
 
-    dateInTheDayList("19011", "02", "05");
+    dateInTheDayList(u"19011"_s, u"02"_s, u"05"_s);
     auto *to = child<QWidget>(target.toLatin1().constData());
     if (move == QLatin1String("Tab"))
         QTest::keyClick(focus(), Qt::Key_Tab);
@@ -791,7 +792,7 @@ void Form1Test::leavingAnInvalidDate()
 
 void Form1Test::mistypedYearPutRight()
 {
-    dateInTheDayList("19011", "02", "05");
+    dateInTheDayList(u"19011"_s, u"02"_s, u"05"_s);
     tab();
     QTRY_COMPARE(messages_->seen.size(), 1u);
     QTRY_COMPARE(focus(), child<QComboBox>("C_Date"));
@@ -821,7 +822,7 @@ void Form1Test::invalidTimeMessage()
 {
     QFETCH(MessageWatcher::Answer, answer);
     messages_->answer = answer;
-    enterAll("1901", "02", "05", "24", "0");
+    enterAll(u"1901"_s, u"02"_s, u"05"_s, u"24"_s, u"0"_s);
     QTRY_COMPARE(messages_->seen.size(), 1u);
     QCOMPARE(messages_->seen[0].title, QStringLiteral("Wrong Time"));
     QCOMPARE(messages_->seen[0].text, QStringLiteral("Time is not correct"));
@@ -831,7 +832,7 @@ void Form1Test::invalidTimeMessage()
 
 void Form1Test::minuteBoxLeftByAClickOnTheHourBox()
 {
-    for (const char *text : {"1901", "02", "05", "21"})
+    for (const QString &text : {u"1901"_s, u"02"_s, u"05"_s, u"21"_s})
         typeAndTab(text);
     QTest::keyClicks(focus(), QStringLiteral("30"));
     QTest::mouseClick(child<QLineEdit>("c_hour"), Qt::LeftButton);
@@ -843,7 +844,7 @@ void Form1Test::minuteBoxLeftByAClickOnTheHourBox()
 
 void Form1Test::noLeavingWithoutAMove()
 {
-    dateInTheDayList("1901", "02", "30");
+    dateInTheDayList(u"1901"_s, u"02"_s, u"30"_s);
     auto *days = child<QComboBox>("C_Date");
     days->showPopup();
     QVERIFY(QTest::qWaitForWindowExposed(days->view()->window()));
@@ -867,7 +868,7 @@ void Form1Test::noLeavingWithoutAMove()
 
 void Form1Test::windowsOwnMoveIsNoLeaving()
 {
-    for (const char *text : {"1901", "02", "05", "8"})
+    for (const QString &text : {u"1901"_s, u"02"_s, u"05"_s, u"8"_s})
         typeAndTab(text);
     QTest::keyClicks(focus(), QStringLiteral("30"));
     // The user picks an impossible day, then the minute box is left for the
@@ -883,7 +884,7 @@ void Form1Test::windowsOwnMoveIsNoLeaving()
 
 void Form1Test::okConvertsWhatTheBoxesShow()
 {
-    enterAll("1901", "02", "05", "8", "30");
+    enterAll(u"1901"_s, u"02"_s, u"05"_s, u"8"_s, u"30"_s);
     auto *hour = child<QLineEdit>("c_hour");
     hour->clear();
     QTest::keyClicks(hour, QStringLiteral("21"));
@@ -897,13 +898,13 @@ void Form1Test::okConvertsWhatTheBoxesShow()
     QTest::keyClicks(year, QStringLiteral("2024"));
     QTest::keyClick(window_.get(), Qt::Key_O, Qt::AltModifier);
     QTRY_COMPARE(lines().at(3), QStringLiteral("Nam  : Giap Thin"));
-    QCOMPARE(lines().at(2), "Thang: Binh Dan" + Pad);
+    QCOMPARE(lines().at(2), u"Thang: Binh Dan"_s + Pad);
     QVERIFY(messages_->seen.empty());
 }
 
 void Form1Test::okWithAnInvalidDate()
 {
-    enterAll("1901", "02", "05", "8", "30");
+    enterAll(u"1901"_s, u"02"_s, u"05"_s, u"8"_s, u"30"_s);
     QTest::keyClick(focus(), Qt::Key_Return);
     const QStringList before = lines();
     // 29 February of a year that has none.
@@ -931,16 +932,16 @@ static void addWrongBoxRows()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("backTo");
-    QTest::newRow("day list") << "C_Date" << "Date is not correct" << "C_Date";
-    QTest::newRow("minute box") << "c_min" << "Time is not correct" << "c_hour";
+    QTest::newRow("day list") << u"C_Date"_s << u"Date is not correct"_s << u"C_Date"_s;
+    QTest::newRow("minute box") << u"c_min"_s << u"Time is not correct"_s << u"c_hour"_s;
 }
 
 void Form1Test::focusInAWrongBox(const QString &box)
 {
     if (box == QLatin1String("C_Date")) {
-        dateInTheDayList("1901", "02", "30");
+        dateInTheDayList(u"1901"_s, u"02"_s, u"30"_s);
     } else {
-        for (const char *text : {"1901", "02", "05", "8"})
+        for (const QString &text : {u"1901"_s, u"02"_s, u"05"_s, u"8"_s})
             typeAndTab(text);
         QTest::keyClicks(focus(), QStringLiteral("60"));
     }
@@ -974,7 +975,7 @@ void Form1Test::oneClickTwoFailuresOneMessage()
 
 void Form1Test::enterInTheMinuteBoxPressesNothing()
 {
-    for (const char *text : {"1901", "02", "05", "8"})
+    for (const QString &text : {u"1901"_s, u"02"_s, u"05"_s, u"8"_s})
         typeAndTab(text);
     QTest::keyClicks(focus(), QStringLiteral("30"));
     QTest::keyClick(focus(), Qt::Key_Return);
@@ -1037,8 +1038,8 @@ void Form1Test::okBeforeTheFirstFrame()
     QStringList shown;
     for (const char *name : ResultBoxes)
         shown << unseen.findChild<QLineEdit *>(QLatin1String(name))->text();
-    QCOMPARE(shown, QStringList({" Gio : Mau Thin  ", " Ngay : Giap Dan" + Pad, "Thang: Canh Dan" + Pad,
-                                 "Nam  : Tan Suu"}));
+    QCOMPARE(shown, QStringList({u" Gio : Mau Thin  "_s, u" Ngay : Giap Dan"_s + Pad, u"Thang: Canh Dan"_s + Pad,
+                                 u"Nam  : Tan Suu"_s}));
 }
 
 void Form1Test::focusInTheYearBoxBeforeActivation()
@@ -1055,7 +1056,7 @@ void Form1Test::applicationFontKept()
     // application's font, which messages and other windows use, stays the
     // desktop's.
     QCOMPARE(QApplication::font(), desktopFont_);
-    enterAll("1901", "02", "05", "8", "30");
+    enterAll(u"1901"_s, u"02"_s, u"05"_s, u"8"_s, u"30"_s);
     QTest::keyClick(focus(), Qt::Key_Return);
     QVERIFY(!lines().at(0).isEmpty());
     QCOMPARE(QApplication::font(), desktopFont_);
@@ -1099,7 +1100,7 @@ void Form1Test::inputsNamedByTheirCaptions()
 void Form1Test::resultsNamedAndToldAfterOk()
 {
     const NewsWatcher news(child<QWidget>("Shape1"));
-    enterAll("1901", "02", "05", "8", "30");
+    enterAll(u"1901"_s, u"02"_s, u"05"_s, u"8"_s, u"30"_s);
     QTest::keyClick(focus(), Qt::Key_Return);
     const std::pair<const char *, const char *> results[] = {
         {"L_hour", "Hour"}, {"l_ngay", "Day"}, {"l_month", "Month"}, {"l_year", "Year"}};
@@ -1119,7 +1120,7 @@ void Form1Test::resultsNamedAndToldAfterOk()
     // They are told at once as the panel's news; OK itself carries nothing
     // that a later change of the boxes would leave stale.
     QCOMPARE(news.told,
-             QStringList{QStringLiteral("Gio : Mau Thin, Ngay : Giap Dan, Thang: Canh Dan, Nam : Tan Suu")});
+             QStringList{u"Gio : Mau Thin, Ngay : Giap Dan, Thang: Canh Dan, Nam : Tan Suu"_s});
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     // Before Qt 6.8, by a notification shown with them.
     QAccessibleInterface *notice =
@@ -1152,14 +1153,14 @@ void Form1Test::readingOrderTopToBottom()
     };
     screenReaderArrives();
     QCOMPARE(readingOrder(window_.get()),
-             QStringList({"Label1", "C_Year", "Image2", "Label2", "C_month", "Label3", "C_Date",
-                          "Label4", "c_hour", "Label5", "c_min", "Shape1", "Command2", "Command1"}));
+             QStringList({u"Label1"_s, u"C_Year"_s, u"Image2"_s, u"Label2"_s, u"C_month"_s, u"Label3"_s, u"C_Date"_s,
+                          u"Label4"_s, u"c_hour"_s, u"Label5"_s, u"c_min"_s, u"Shape1"_s, u"Command2"_s, u"Command1"_s}));
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QCOMPARE(readingOrder(child<QWidget>("Shape1")),
-             QStringList({"L_hour", "l_ngay", "l_month", "l_year"}));
+             QStringList({u"L_hour"_s, u"l_ngay"_s, u"l_month"_s, u"l_year"_s}));
 #else
     QCOMPARE(readingOrder(child<QWidget>("Shape1")),
-             QStringList({"ResultsNotice", "L_hour", "l_ngay", "l_month", "l_year"}));
+             QStringList({u"ResultsNotice"_s, u"L_hour"_s, u"l_ngay"_s, u"l_month"_s, u"l_year"_s}));
 #endif
 }
 
@@ -1189,7 +1190,7 @@ void Form1Test::resultsToldOnceEachOk()
     // Each OK tells the lines anew, by Enter, Space, a click or Alt+O;
     // nothing is told before the first.
     const NewsWatcher news(child<QWidget>("Shape1"));
-    enterAll("1901", "02", "05", "8", "30");
+    enterAll(u"1901"_s, u"02"_s, u"05"_s, u"8"_s, u"30"_s);
     QVERIFY(news.told.isEmpty());
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     // Hidden until then: a reader would speak it as the window came into view.
@@ -1285,8 +1286,8 @@ void Form1Test::emptyTextBoxTakesTabFocusPlainly_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("selected"); // all of it, once the Tab arrives
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("holding text") << "21" << true;
+    QTest::newRow("empty") << u""_s << false;
+    QTest::newRow("holding text") << u"21"_s << true;
 }
 
 void Form1Test::emptyTextBoxTakesTabFocusPlainly()
@@ -1344,13 +1345,13 @@ void Form1Test::copyResults_data()
     // Every key of the platform's Copy, Ctrl+C and Ctrl+Insert among them.
     for (const QKeySequence &key : QKeySequence::keyBindings(QKeySequence::Copy)) {
         const QByteArray with = " (" + key.toString().toLatin1() + ")";
-        QTest::newRow("OK" + with) << "Command2" << "" << true << key;
-        QTest::newRow("Exit" + with) << "Command1" << "" << true << key;
-        QTest::newRow("month list" + with) << "C_month" << "" << true << key;
-        QTest::newRow("day list" + with) << "C_Date" << "" << true << key;
-        QTest::newRow("year box with its text selected" + with) << "C_Year" << "1901" << false << key;
-        QTest::newRow("year box, nothing selected" + with) << "C_Year" << "" << true << key;
-        QTest::newRow("minute box, nothing selected" + with) << "c_min" << "" << true << key;
+        QTest::addRow("OK%s", with.constData()) << u"Command2"_s << u""_s << true << key;
+        QTest::addRow("Exit%s", with.constData()) << u"Command1"_s << u""_s << true << key;
+        QTest::addRow("month list%s", with.constData()) << u"C_month"_s << u""_s << true << key;
+        QTest::addRow("day list%s", with.constData()) << u"C_Date"_s << u""_s << true << key;
+        QTest::addRow("year box with its text selected%s", with.constData()) << u"C_Year"_s << u"1901"_s << false << key;
+        QTest::addRow("year box, nothing selected%s", with.constData()) << u"C_Year"_s << u""_s << true << key;
+        QTest::addRow("minute box, nothing selected%s", with.constData()) << u"c_min"_s << u""_s << true << key;
     }
 }
 
@@ -1369,7 +1370,7 @@ void Form1Test::copyResults()
     QCOMPARE(clipboard->text(), QStringLiteral("before"));
 
     child<QLineEdit>("C_Year")->setFocus();
-    enterAll("1901", "02", "05", "8", "30");
+    enterAll(u"1901"_s, u"02"_s, u"05"_s, u"8"_s, u"30"_s);
     QTest::keyClick(focus(), Qt::Key_Return);
     auto *target = child<QWidget>(focusOn.toLatin1().constData());
     target->setFocus();
@@ -1396,7 +1397,7 @@ void Form1Test::copyMenuOnThePanel()
     QCOMPARE(copy->text(), QStringLiteral("&Copy"));
     QVERIFY(!copy->isEnabled());
 
-    enterAll("1901", "02", "05", "8", "30");
+    enterAll(u"1901"_s, u"02"_s, u"05"_s, u"8"_s, u"30"_s);
     QTest::keyClick(focus(), Qt::Key_Return);
     QVERIFY(copy->isEnabled());
     copy->trigger();
@@ -1413,13 +1414,13 @@ void Form1Test::copyMenuOnThePanel()
             menu->close();
         });
         QTest::mouseClick(window_->windowHandle(), Qt::RightButton, {}, at);
-        QTRY_COMPARE(shown, QStringList{QStringLiteral("&Copy")});
+        QTRY_COMPARE(shown, QStringList{u"&Copy"_s});
     }
 }
 
 void Form1Test::resultLinesCannotBeSelected()
 {
-    enterAll("1901", "02", "05", "8", "30");
+    enterAll(u"1901"_s, u"02"_s, u"05"_s, u"8"_s, u"30"_s);
     QTest::keyClick(focus(), Qt::Key_Return);
     auto *line = child<QLineEdit>("L_hour");
     QVERIFY(!line->text().isEmpty());
@@ -1440,7 +1441,7 @@ void Form1Test::resultLinesDrawnAsMultiLineBoxes()
 {
     // Each line draws its text as a frameless multi-line box of its size,
     // font and colours would, to the pixel.
-    enterAll("1901", "12", "07", "23", "15");
+    enterAll(u"1901"_s, u"12"_s, u"07"_s, u"23"_s, u"15"_s);
     QTest::keyClick(focus(), Qt::Key_Return);
     for (const char *name : ResultBoxes) {
         auto *line = child<QLineEdit>(name);
@@ -1558,7 +1559,7 @@ void Form1Test::inputsReadableOnADarkDesktop()
             qobject_cast<QComboBox *>(input) ? QPalette::ButtonText : QPalette::Text);
         QCOMPARE(text, QColor(0, 0, 255));
         const double ratio = contrast(text, background(input));
-        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2 to 1").arg(name).arg(ratio)));
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2 to 1").arg(QLatin1String(name)).arg(ratio)));
     }
     // The buttons take the desktop's colours, and their labels stay readable.
     const auto face = [](QWidget *button, QPalette::ColorRole role) {
@@ -1576,8 +1577,8 @@ void Form1Test::drawnAlikeOnADarkDesktop()
     // popup as pixels, the two buttons, which follow the desktop, painted out.
     const auto drawn = [this] {
         showWindow();
-        for (const char *text : {"1901", "02", "05", "8", "30"})
-            typeAndTab(QLatin1String(text));
+        for (const QString &text : {u"1901"_s, u"02"_s, u"05"_s, u"8"_s, u"30"_s})
+            typeAndTab(text);
         QTest::keyClick(focus(), Qt::Key_Return);
         settle();
         QImage window = window_->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -1615,7 +1616,7 @@ void Form1Test::drawnAlikeUnderAStyleSheet()
     // outline the application's colours tint, painted out.
     const auto drawn = [this] {
         showWindow();
-        enterAll("1901", "02", "05", "8", "30");
+        enterAll(u"1901"_s, u"02"_s, u"05"_s, u"8"_s, u"30"_s);
         QTest::keyClick(focus(), Qt::Key_Return);
         child<QPushButton>("Command1")->setFocus();
         settle();

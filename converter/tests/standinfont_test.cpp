@@ -20,7 +20,7 @@ class StandInFontTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void standInsOfTheirKind_data();
     void standInsOfTheirKind();

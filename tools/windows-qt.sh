@@ -1,0 +1,84 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 The cyclecal developers
+# SPDX-License-Identifier: MIT
+# Builds a static Qt for 64-bit Windows from Debian's own qt6-base source,
+# with Debian's mingw-w64 and the host's Qt of the same version as its host
+# tools, and prints the folder it is installed in:
+#   sh tools/windows-qt.sh
+# The build is kept in CYCLECAL_CACHE (by default ~/.cache/cyclecal) under a
+# key made of Debian's qt6-base version, the compiler's version and the
+# configure line, and taken from there when it is already built. Needs the
+# packages that tools/setup.sh windows installs, and root (or sudo) once to
+# give apt Debian's source archive when it has none.
+set -eu
+cd "$(dirname "$0")/.."
+here=$(pwd)
+
+# Only what the programs and their tests use: Core, Gui, Widgets, Test, the
+# Windows and offscreen platforms and the PNG and XPM readers.
+options="-release -static
+-nomake examples -nomake tests
+-no-opengl -no-dbus -no-pkg-config -no-icu
+-no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-concurrent
+-no-feature-xml -no-feature-tabletevent
+-no-feature-direct2d -no-feature-directwrite3
+-no-feature-jpeg -no-feature-gif -no-feature-style-windowsvista
+-qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion"
+
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+compiler_version=$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)
+key=$(printf '%s\n%s\n%s\n%s\n' "$qt_version" "$compiler_version" "$options" \
+    "$(cat cmake/mingw-w64-x86_64.cmake)" | sha256sum | cut -c1-16)
+cache=${CYCLECAL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/cyclecal}
+prefix=$cache/qt-windows-$key
+if [ -f "$prefix/.built" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+if [ "$(id -u)" -eq 0 ]; then as_root=""; else as_root="sudo"; fi
+# apt lists only binary packages on most machines: the same archives' source
+# packages, in a file of their own beside the machine's sources.
+if [ -z "$(apt-cache showsrc qt6-base 2>/dev/null)" ]; then
+    {
+        cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
+            sed -n 's/^deb \(.*\)$/deb-src \1/p' >"$here/build/deb-src.list.tmp"
+        cat /etc/apt/sources.list.d/*.sources 2>/dev/null |
+            sed 's/^Types: deb$/Types: deb-src/' >"$here/build/deb-src.sources.tmp"
+    }
+    [ -s build/deb-src.list.tmp ] &&
+        $as_root cp build/deb-src.list.tmp /etc/apt/sources.list.d/cyclecal-deb-src.list
+    [ -s build/deb-src.sources.tmp ] &&
+        $as_root cp build/deb-src.sources.tmp /etc/apt/sources.list.d/cyclecal-deb-src.sources
+    rm -f build/deb-src.list.tmp build/deb-src.sources.tmp
+    $as_root apt-get update >&2
+fi
+
+work=$(mktemp -d "${TMPDIR:-/var/tmp}/qt-windows.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+(cd "$work" && apt-get source --only-source "qt6-base=$qt_version") >"$work/source.log" 2>&1 ||
+    { tail -20 "$work/source.log" >&2; exit 1; }
+source_dir=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')
+
+mkdir "$work/build"
+rm -rf "$prefix"
+started=$(date +%s)
+# shellcheck disable=SC2086
+(cd "$work/build" && "$source_dir/configure" -xplatform win32-g++ \
+    -device-option CROSS_COMPILE=x86_64-w64-mingw32- -qt-host-path /usr -prefix "$prefix" \
+    $options \
+    -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake) >"$work/configure.log" 2>&1 ||
+    { tail -40 "$work/configure.log" >&2; exit 1; }
+cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 ||
+    { grep -B2 -A8 -m5 'error' "$work/build.log" >&2 || tail -40 "$work/build.log" >&2; exit 1; }
+cmake --install "$work/build" >"$work/install.log" 2>&1 ||
+    { tail -20 "$work/install.log" >&2; exit 1; }
+# What the programs bundle of Qt, and under which licences: Debian's record
+# of the source's copyright and the licence texts the source carries.
+mkdir -p "$prefix/licenses"
+cp "$source_dir/debian/copyright" "$prefix/licenses/qt6-base.copyright"
+cp -r "$source_dir/LICENSES" "$prefix/licenses/"
+touch "$prefix/.built"
+echo "Qt for Windows built in $(($(date +%s) - started)) s into $prefix" >&2
+echo "$prefix"
