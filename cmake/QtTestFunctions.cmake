@@ -29,6 +29,7 @@ endfunction()
 #   cyclecal_add_qt_tests(TARGET target NAME prefix [ENVIRONMENT var=value...])
 function(cyclecal_add_qt_tests)
     cmake_parse_arguments(PARSE_ARGV 0 arg "" "TARGET;NAME" "ENVIRONMENT")
+    cyclecal_link_offscreen(${arg_TARGET})
     set(program "${CYCLECAL_TEST_EMULATOR};$<TARGET_FILE:${arg_TARGET}>")
     set(environment "${arg_ENVIRONMENT}")
     set(name "${arg_NAME}")
@@ -72,4 +73,15 @@ set_tests_properties("@name@_shuffled" PROPERTIES ENVIRONMENT "${environment}"
     set(file "${CMAKE_CURRENT_BINARY_DIR}/${name}_tests.cmake")
     file(GENERATE OUTPUT "${file}" CONTENT "${script}")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${file}")
+endfunction()
+
+# A static Qt links into a program only the platform plugin of the system it
+# runs on. The tests, and a program asked for -platform offscreen as on
+# Linux, need the offscreen one too.
+#   cyclecal_link_offscreen(target)
+function(cyclecal_link_offscreen target)
+    get_target_property(type Qt6::Core TYPE)
+    if(type STREQUAL "STATIC_LIBRARY")
+        qt_import_plugins(${target} INCLUDE Qt6::QOffscreenIntegrationPlugin)
+    endif()
 endfunction()

@@ -27,8 +27,7 @@ options="-release -static
 
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 compiler_version=$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)
-key=$(printf '%s\n%s\n%s\n%s\n' "$qt_version" "$compiler_version" "$options" \
-    "$(cat cmake/mingw-w64-x86_64.cmake)" | sha256sum | cut -c1-16)
+key=$(printf '%s\n%s\n%s\n' "$qt_version" "$compiler_version" "$options" | sha256sum | cut -c1-16)
 cache=${CYCLECAL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/cyclecal}
 prefix=$cache/qt-windows-$key
 if [ -f "$prefix/.built" ]; then
