@@ -10,7 +10,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace program {
 
@@ -23,9 +28,45 @@ bool isAny(std::string_view argument, std::initializer_list<std::string_view> na
     return std::ranges::find(names, argument) != names.end();
 }
 
+// Writes `text` where the user who asked will read it. A Windows GUI
+// program has no console of its own: it writes to the handles it was given
+// (redirected, or a pipe), else to the console it was typed in, and started
+// from Explorer, with neither, shows the text in a message box, as
+// QCommandLineParser does.
+void tell(const Description &d, const std::string &text, bool error)
+{
+    FILE *stream = error ? stderr : stdout;
+#ifdef Q_OS_WIN
+    const HANDLE given = GetStdHandle(error ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    const bool handed = given && given != INVALID_HANDLE_VALUE && GetFileType(given) != FILE_TYPE_UNKNOWN;
+    if (!handed) {
+        if (AttachConsole(ATTACH_PARENT_PROCESS) && std::freopen("CONOUT$", "w", stream)) {
+            // The console's prompt came back when the program started.
+            std::fputs("\n", stream);
+        } else {
+            const std::wstring title = QString::fromLatin1(d.name).toStdWString();
+            MessageBoxW(nullptr, QString::fromStdString(text).toStdWString().c_str(), title.c_str(),
+                        error ? MB_OK | MB_ICONERROR : MB_OK | MB_ICONINFORMATION);
+            return;
+        }
+    }
+#else
+    Q_UNUSED(d);
+#endif
+    std::fputs(text.c_str(), stream);
+    std::fflush(stream);
+}
+
+std::string format(const char *pattern, auto... values)
+{
+    std::string text(std::snprintf(nullptr, 0, pattern, values...), '\0');
+    std::snprintf(text.data(), text.size() + 1, pattern, values...);
+    return text;
+}
+
 void printHelp(const Description &d)
 {
-    std::printf("Usage: %s [Qt options]\n"
+    tell(d, format("Usage: %s [Qt options]\n"
                 "%s\n"
                 "\n"
                 "Options:\n"
@@ -37,22 +78,22 @@ void printHelp(const Description &d)
                 "https://doc.qt.io/qt-6/qguiapplication.html#supported-command-line-options\n"
                 "https://doc.qt.io/qt-6/qapplication.html#QApplication\n"
                 "See also %s(1).\n",
-                d.name, d.summary, d.name);
+                d.name, d.summary, d.name), false);
 }
 
 void printVersion(const Description &d)
 {
     if (std::string_view(d.name) == Product)
-        std::printf("%s %s\n", d.name, CYCLECAL_VERSION_TEXT);
+        tell(d, format("%s %s\n", d.name, CYCLECAL_VERSION_TEXT), false);
     else
-        std::printf("%s (%s) %s\n", d.name, Product, CYCLECAL_VERSION_TEXT);
+        tell(d, format("%s (%s) %s\n", d.name, Product, CYCLECAL_VERSION_TEXT), false);
 }
 
 void refuse(const Description &d, const char *argument)
 {
-    std::fprintf(stderr, "%s: %s '%s'\nTry '%s --help' for more information.\n", d.name,
-                 argument[0] == '-' ? "unknown option" : "takes no arguments, got", argument,
-                 d.name);
+    tell(d, format("%s: %s '%s'\nTry '%s --help' for more information.\n", d.name,
+                   argument[0] == '-' ? "unknown option" : "takes no arguments, got", argument,
+                   d.name), true);
 }
 
 // While QApplication starts, Qt's messages pass as Qt writes them. A fatal
@@ -80,9 +121,14 @@ void startMessage(QtMsgType type, const QMessageLogContext &context, const QStri
 }
 
 // Whether the window would open on X11 or Wayland, the platforms that need a
-// display, with neither display named.
+// display, with neither display named. Windows always has its desktop.
 bool noDisplayGiven(int argc, char *argv[])
 {
+#ifdef Q_OS_WIN
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    return false;
+#else
     if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return false;
     QString platforms = qEnvironmentVariable("QT_QPA_PLATFORM");
@@ -94,6 +140,7 @@ bool noDisplayGiven(int argc, char *argv[])
     return std::ranges::all_of(names, [](const QString &name) {
         return name.startsWith(QLatin1String("xcb")) || name.startsWith(QLatin1String("wayland"));
     });
+#endif
 }
 
 } // namespace

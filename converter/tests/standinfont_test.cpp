@@ -29,6 +29,11 @@ private Q_SLOTS:
 
 void StandInFontTest::initTestCase()
 {
+#ifdef Q_OS_WIN
+    // Windows always has the design's fonts, and picks no stand-in of a
+    // family's kind: that is fontconfig's, on the systems this test is for.
+    QSKIP("stand-ins of their kind come from fontconfig, which Windows does not use");
+#endif
     QApplication::setStyle(new converter::FlatStyle); // as stemconv's main() does
     const QStringList families = QFontDatabase::families();
     QVERIFY2(!families.contains(QStringLiteral("Liberation Sans")), "the Liberation fonts are visible");

@@ -14,7 +14,10 @@ for program; do :; done
 emulator=""
 while [ $# -gt 1 ]; do emulator="$emulator $1"; shift; done
 case $program in /*) ;; *) program=$PWD/$program ;; esac
-name=$(basename "$program")
+name=$(basename "$program" .exe)
+# A Windows program always has the desktop to open on, and ends its lines in
+# CRLF: its table has the rows that need no X11 or Wayland display.
+case $program in *.exe) windows=1 ;; *) windows="" ;; esac
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -83,6 +86,10 @@ $where|-version|0|version|none
 $where|--bogus --help|0|help|none
 EOF
     done
+    if [ -n "$windows" ]; then
+        windows_table
+        return
+    fi
     cat <<'EOF'
 NODISPLAY||1|none|nodisplay|could not connect to display
 NOSUCH||1|none|none|Could not find the Qt platform plugin "nosuch"
@@ -119,6 +126,28 @@ EOF
     done
 }
 
+# On Windows: a platform that does not exist ends the program with Qt's
+# reason, and Qt's options other than X11's open the window as on Linux.
+windows_table() {
+    cat <<'EOF'
+NOSUCH||1|none|none|Could not find the Qt platform plugin "nosuch"
+DISPLAY|-platform nosuch|1|none|none|Could not find the Qt platform plugin "nosuch"
+DISPLAY|-platform offscreen|124|none|none
+DISPLAY|-platform|124|none|none
+DISPLAY|--bogus|2|none|unknown --bogus
+DISPLAY|-x|2|none|unknown -x
+DISPLAY|stray|2|none|argument stray
+DISPLAY|-reverse --bogus stray|2|none|unknown --bogus
+DISPLAY|stray --bogus|2|none|argument stray
+DISPLAY|-style nosuch --bogus|2|none|unknown --bogus|QApplication: invalid style override 'nosuch' passed, ignoring it.
+DISPLAY|-display :0|2|none|unknown -display
+EOF
+    for option in "-platformpluginpath /nonexistent" "-plugin foo" "-qwindowgeometry 100x100+0+0" \
+        "-qwindowicon i" "-qwindowtitle t" "-session s" "-style fusion" "-reverse" "-widgetcount"; do
+        echo "DISPLAY|$option|124|none|none"
+    done
+}
+
 # run ROW-NUMBER WHERE ARGUMENTS SECONDS: leaves status, stdout and stderr
 # in $work.
 run() {
@@ -133,6 +162,12 @@ run() {
     # shellcheck disable=SC2086
     env "$@" timeout "$seconds" $emulator "$program" $arguments >"$work/$row.out" 2>"$work/$row.err"
     echo $? >"$work/$row.status"
+    if [ -n "$windows" ]; then
+        for stream in out err; do
+            tr -d '\r' <"$work/$row.$stream" >"$work/$row.$stream.lf"
+            mv "$work/$row.$stream.lf" "$work/$row.$stream"
+        done
+    fi
 }
 
 # A program that opens its window runs until it is stopped: those rows run
@@ -176,6 +211,12 @@ done <"$work/table"
 
 # A file of the name of a library it needs, in the current folder, is never
 # loaded: the loader would refuse this one and the program would not start.
+# (A Windows program here is linked statically and imports only Windows'
+# own libraries, which Windows loads from its system folder first.)
+if [ -n "$windows" ]; then
+    [ $failures -eq 0 ] && echo "$name: command line as expected ($row rows)"
+    exit $((failures != 0))
+fi
 folder=$work/folder
 mkdir "$folder"
 echo "not a library" >"$folder/libQt6Core.so.6"
