@@ -2,7 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The cyclecal developers
 # SPDX-License-Identifier: MIT
 # Builds cyclecal from this source tree, installing the Debian packages it
-# needs first, then either opens stemconv (run) or runs every test (test).
+# needs first, then either opens stemconv (run) or runs every test (test);
+# or builds both programs for 64-bit Windows with their installer and a
+# portable zip into build/windows (windows).
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -24,12 +26,25 @@ packages="g++ $(awk '
     }' debian/control)"
 
 case "${1:-}" in
-run | test) ;;
+run | test | windows) ;;
 *)
-    echo "usage: sh tools/setup.sh run|test" >&2
+    echo "usage: sh tools/setup.sh run|test|windows" >&2
     exit 2
     ;;
 esac
+
+if [ "$1" = windows ]; then
+    # The host's Qt is the Windows Qt's host tools (moc, rcc, uic), and must
+    # be the version of Debian's qt6-base source that it is built from.
+    # shellcheck disable=SC2086
+    sh tools/install-packages $packages g++-mingw-w64-x86-64-posix dpkg-dev googletest nsis
+    prefix=$(sh tools/windows-qt.sh)
+    cmake --preset windows -DCMAKE_PREFIX_PATH="$prefix"
+    cmake --build --preset windows --target all installer portable
+    echo "Built build/windows/stemconv.exe, cyclecal.exe, cyclecal-1.0.0.0-setup.exe" \
+        "and cyclecal-1.0.0.0-portable.zip"
+    exit 0
+fi
 
 # shellcheck disable=SC2086
 sh tools/install-packages $packages
