@@ -1,0 +1,291 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The cyclecal developers
+# SPDX-License-Identifier: MIT
+"""The Windows programs as a Windows user gets them, under Wine.
+
+    python3 tests/windows-check.py SETUP.EXE LINUX_STEMCONV
+
+In a fresh Wine prefix, on an Xvfb of its own with openbox: installs
+SETUP.EXE silently and checks what it wrote (the programs under Program
+Files\\cyclecal, a Start-menu entry each, named as the desktop entries name
+them, the entry in the installed programs); reads each installed program's
+version information and icons; types the form in the installed stemconv.exe
+and reads the four lines back through the clipboard, which Wine shares with
+X; leaves the day list with a wrong date and checks that the message shows
+once and gives the focus back to the day list; compares a screenshot of the
+filled window with LINUX_STEMCONV's, the same program built for Linux, on
+the same X server, outside the texts (Wine draws text without
+antialiasing) and the two buttons, which take the desktop's colours; opens
+cyclecal.exe and ends it with Exit; then uninstalls silently and checks that
+nothing it made is left. Prints what it measured; the screenshots are kept
+in $WINDOWS_CHECK_SHOTS when that is set.
+"""
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+import headlessx
+
+PACKAGES = ["wine", "wine64", "xvfb", "xauth", "openbox", "xdotool", "x11-utils", "xclip",
+            "imagemagick", "python3-pefile"]
+CONVERTER = "Convert To Lunar Calendar By Can & Chi"
+UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\cyclecal"
+SHORTCUTS = {"stemconv": "Stem and Branch Converter", "cyclecal": "Cyclecal"}
+DESCRIPTIONS = SHORTCUTS
+ICON_SIZES = {16, 24, 32, 48, 64, 128, 256}
+FEBRUARY_5 = [" Gio : Mau Thin", " Ngay : Giap Dan", "Thang: Canh Dan", "Nam  : Tan Suu"]
+FORM = ["type:1901", "Tab", "type:02", "Tab", "type:05", "Tab", "type:8", "Tab", "type:30", "Tab"]
+
+# Where the window draws text, in pixels of its client area: the captions
+# whole, the inputs and the result lines inside their frames.
+TEXTS = [(24, 16, 105, 25), (24, 56, 105, 25), (24, 96, 105, 25), (24, 136, 49, 25),
+         (144, 136, 49, 25), (147, 19, 99, 19), (147, 59, 80, 15), (147, 99, 80, 15),
+         (83, 139, 43, 15), (203, 139, 43, 15),
+         (16, 176, 257, 25), (16, 208, 257, 25), (16, 240, 257, 25), (16, 272, 257, 25)]
+BUTTONS = [(304, 176, 105, 25), (304, 224, 105, 41)]
+
+failures = []
+
+
+def check(condition, what):
+    print(("ok    " if condition else "FAIL  ") + what)
+    if not condition:
+        failures.append(what)
+
+
+def fixed_version(pe):
+    info = pe.VS_FIXEDFILEINFO[0]
+    return "%d.%d.%d.%d" % (info.FileVersionMS >> 16, info.FileVersionMS & 0xFFFF,
+                            info.FileVersionLS >> 16, info.FileVersionLS & 0xFFFF), \
+        "%d.%d.%d.%d" % (info.ProductVersionMS >> 16, info.ProductVersionMS & 0xFFFF,
+                         info.ProductVersionLS >> 16, info.ProductVersionLS & 0xFFFF)
+
+
+def icon_sizes(pe):
+    """The sizes of the first icon group, as Explorer picks from them."""
+    import pefile
+    for kind in pe.DIRECTORY_ENTRY_RESOURCE.entries:
+        if kind.id != pefile.RESOURCE_TYPE["RT_GROUP_ICON"]:
+            continue
+        entry = kind.directory.entries[0].directory.entries[0].data.struct
+        data = pe.get_data(entry.OffsetToData, entry.Size)
+        _, _, count = struct.unpack_from("<HHH", data)
+        return {data[6 + 14 * i] or 256 for i in range(count)}
+    return set()
+
+
+def read_program(path, name):
+    import pefile
+    pe = pefile.PE(path)
+    strings = {}
+    for info in getattr(pe, "FileInfo", [[]])[0]:
+        if info.Key == b"StringFileInfo":
+            for table in info.StringTable:
+                strings.update({k.decode(): v.decode() for k, v in table.entries.items()})
+    check(pe.OPTIONAL_HEADER.Subsystem == pefile.SUBSYSTEM_TYPE["IMAGE_SUBSYSTEM_WINDOWS_GUI"],
+          "%s.exe is a GUI program (no console window)" % name)
+    check(fixed_version(pe) == ("1.0.0.0", "1.0.0.0"),
+          "%s.exe: file and product version %s" % (name, "/".join(fixed_version(pe))))
+    wanted = {"FileVersion": "1.00", "ProductVersion": "1.00", "ProductName": "cyclecal",
+              "OriginalFilename": name + ".exe", "InternalName": name,
+              "FileDescription": DESCRIPTIONS[name]}
+    for key, value in wanted.items():
+        check(strings.get(key) == value, "%s.exe: %s %r" % (name, key, strings.get(key)))
+    sizes = icon_sizes(pe)
+    check(sizes == ICON_SIZES, "%s.exe: icon in %s pixels" % (name, sorted(sizes)))
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    setup, linux_stemconv = (os.path.abspath(a) for a in sys.argv[1:])
+    headlessx.install(PACKAGES)
+    work = tempfile.mkdtemp(prefix="windows-check.")
+    shots = os.environ.get("WINDOWS_CHECK_SHOTS") or os.path.join(work, "shots")
+    os.makedirs(shots, exist_ok=True)
+    env = {k: v for k, v in os.environ.items() if not k.startswith(("QT_", "WINE", "DISPLAY"))}
+    env.update(WINEPREFIX=os.path.join(work, "prefix"), WINEDEBUG="-all",
+               WINEDLLOVERRIDES="winemenubuilder.exe=d", HOME=work)
+    processes = []
+    try:
+        headlessx.start_xvfb(processes, env)
+        headlessx.start(processes, ["openbox"], env)
+        subprocess.run(["wineboot", "-i"], env=env, capture_output=True, check=True)
+        subprocess.run(["wineserver", "-w"], env=env, check=True)
+        run_checks(env, work, shots, setup, linux_stemconv, processes)
+    finally:
+        subprocess.run(["wineserver", "-k"], env=env, capture_output=True)
+        headlessx.stop_all(processes)
+        if "WINDOWS_CHECK_SHOTS" not in os.environ:
+            shutil.rmtree(work, ignore_errors=True)
+        else:
+            shutil.rmtree(os.path.join(work, "prefix"), ignore_errors=True)
+    if failures:
+        sys.exit("%d check(s) failed:\n  %s" % (len(failures), "\n  ".join(failures)))
+    print("windows-check: all passed")
+
+
+def windows(env, name):
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % name], env=env,
+                           capture_output=True, text=True).stdout.split()
+    return found
+
+
+def clipboard(env):
+    return subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=env, capture_output=True,
+                          text=True).stdout
+
+
+def set_clipboard(env, text):
+    subprocess.run(["xclip", "-i", "-selection", "clipboard"], env=env, input=text, text=True,
+                   check=True)
+
+
+def open_window(processes, command, env, title):
+    process = headlessx.start(processes, command, env)
+    window = headlessx.wait_for_value(lambda: windows(env, title), title, 60)[0]
+    subprocess.run(["xdotool", "windowactivate", "--sync", window], env=env, capture_output=True)
+    headlessx.wait_for(lambda: subprocess.run(["xdotool", "getactivewindow"], env=env, capture_output=True,
+                                              text=True).stdout.strip() == window, title + " active")
+    return process, window
+
+
+def convert(env, window):
+    """Fills the form, presses OK and Ctrl+C; returns the lines copied."""
+    headlessx.press(env, FORM, 80, 0.3)
+    headlessx.press(env, ["Return"], 80, 0.3)
+    return copy_lines(env)
+
+
+def copy_lines(env):
+    set_clipboard(env, "nothing yet")
+    headlessx.press(env, ["ctrl+c"], 80, 0.1)
+    return headlessx.wait_for_value(
+        lambda: [line.rstrip() for line in clipboard(env).splitlines()] if clipboard(env) != "nothing yet"
+        else None, "the copied lines")
+
+
+def differing(first, second, masks):
+    """Pixels of two same-sized pictures that differ by more than a tenth
+    of a channel's range, outside the rectangles `masks`."""
+    count = 0
+    for y in range(first.height):
+        for x in range(first.width):
+            if any(left <= x < left + w and top <= y < top + h for left, top, w, h in masks):
+                continue
+            if max(abs(a - b) for a, b in zip(first.pixel(x, y), second.pixel(x, y))) > 25:
+                count += 1
+    return count
+
+
+def run_checks(env, work, shots, setup, linux_stemconv, processes):
+    drive = os.path.join(env["WINEPREFIX"], "drive_c")
+    folder = os.path.join(drive, "Program Files", "cyclecal")
+    menu = os.path.join(drive, "ProgramData", "Microsoft", "Windows", "Start Menu", "Programs")
+    before = snapshot(drive)
+
+    status = subprocess.run(["wine", setup, "/S"], env=env, capture_output=True).returncode
+    subprocess.run(["wineserver", "-w"], env=env, check=True)
+    check(status == 0, "the installer ends with status %d after a silent install" % status)
+    installed = sorted(os.listdir(folder)) if os.path.isdir(folder) else []
+    check({"stemconv.exe", "cyclecal.exe", "uninstall.exe", "LICENSE.txt", "THIRD-PARTY.txt",
+           "licenses"} <= set(installed), "installed in Program Files\\cyclecal: %s" % ", ".join(installed))
+    for program, title in SHORTCUTS.items():
+        check(os.path.isfile(os.path.join(menu, title + ".lnk")), "Start-menu entry %r" % title)
+    registry = subprocess.run(["wine", "reg", "query", UNINSTALL_KEY], env=env, capture_output=True,
+                              text=True).stdout
+    values = {}
+    for line in registry.splitlines():
+        parts = line.split(None, 2)
+        if len(parts) == 3 and parts[1].startswith("REG_"):
+            values[parts[0]] = parts[2].strip()
+    for key, value in {"DisplayName": "cyclecal", "DisplayVersion": "1.0.0.0",
+                       "Publisher": "The cyclecal developers",
+                       "DisplayIcon": r"C:\Program Files\cyclecal\stemconv.exe,0",
+                       "UninstallString": r'"C:\Program Files\cyclecal\uninstall.exe"'}.items():
+        check(values.get(key) == value, "installed programs: %s %r" % (key, values.get(key)))
+    for program in SHORTCUTS:
+        read_program(os.path.join(folder, program + ".exe"), program)
+
+    stemconv = ["wine", r"C:\Program Files\cyclecal\stemconv.exe"]
+    process, window = open_window(processes, stemconv, env, CONVERTER)
+    lines = convert(env, window)
+    check(lines == FEBRUARY_5, "5 February 1901 8:30 converts to %s" % lines)
+    windows_shot = os.path.join(shots, "stemconv-wine.png")
+    subprocess.run(["import", "-window", window, windows_shot], env=env, check=True)
+    headlessx.stop_all([process])
+    subprocess.run(["wineserver", "-w"], env=env)
+
+    # The wrong date: its message once, then the day list holds the focus,
+    # so that the day typed next is the one the lines show.
+    process, window = open_window(processes, stemconv, env, CONVERTER)
+    headlessx.press(env, FORM[:4], 80, 0.3)
+    headlessx.press(env, ["type:30", "Tab"], 80, 0.3)
+    headlessx.wait_for(lambda: windows(env, "Wrong Date"), "the date message", 30)
+    time.sleep(1)  # long enough for a second message, were one to come
+    check(len(windows(env, "Wrong Date")) == 1, "leaving 30 February shows one message (%d)"
+          % len(windows(env, "Wrong Date")))
+    headlessx.press(env, ["Return"], 80, 0.3)
+    headlessx.wait_for(lambda: not windows(env, "Wrong Date"), "the message to close")
+    headlessx.press(env, FORM[4:], 80, 0.3)
+    headlessx.press(env, ["Return"], 80, 0.3)
+    time.sleep(1)
+    check(not windows(env, "Wrong Date"), "no message once the day is put right")
+    lines = copy_lines(env)
+    check(lines == FEBRUARY_5, "after the message, the day list had the focus: %s" % lines)
+    headlessx.stop_all([process])
+    subprocess.run(["wineserver", "-w"], env=env)
+
+    # The same window built for Linux, on the same X server.
+    linux_env = dict(env, QT_QPA_PLATFORM="xcb")
+    process, window = open_window(processes, [linux_stemconv], linux_env, CONVERTER)
+    convert(linux_env, window)
+    linux_shot = os.path.join(shots, "stemconv-linux.png")
+    subprocess.run(["import", "-window", window, linux_shot], env=env, check=True)
+    headlessx.stop_all([process])
+    first, second = headlessx.Image(windows_shot), headlessx.Image(linux_shot)
+    check((first.width, first.height) == (second.width, second.height),
+          "the window is %dx%d under Wine, %dx%d on Linux" % (first.width, first.height, second.width,
+                                                              second.height))
+    if (first.width, first.height) == (second.width, second.height):
+        count = differing(first, second, TEXTS + BUTTONS)
+        check(count == 0, "outside texts and buttons, %d pixels differ from Linux's window" % count)
+
+    process, window = open_window(processes, ["wine", r"C:\Program Files\cyclecal\cyclecal.exe"], env,
+                                  "Butterfly")
+    headlessx.press(env, ["Return"], 80, 0.1)
+    try:
+        process.wait(30)
+        check(process.returncode == 0, "cyclecal's Exit ends it (status %d)" % process.returncode)
+    except subprocess.TimeoutExpired:
+        check(False, "cyclecal's Exit ends it")
+    subprocess.run(["wineserver", "-w"], env=env)
+
+    status = subprocess.run(["wine", os.path.join(folder, "uninstall.exe"), "/S"], env=env,
+                            capture_output=True).returncode
+    subprocess.run(["wineserver", "-w"], env=env, check=True)
+    check(status == 0, "the uninstaller ends with status %d" % status)
+    left = sorted(snapshot(drive) - before)
+    check(not left, "the uninstaller leaves nothing behind%s" % (": " + ", ".join(left) if left else ""))
+    registry = subprocess.run(["wine", "reg", "query", UNINSTALL_KEY], env=env, capture_output=True)
+    check(registry.returncode != 0, "the installed programs' entry is gone")
+
+
+def snapshot(drive):
+    """Every file and folder under C:\\ that an installer could leave, but
+    Wine's own temporary files and registry."""
+    found = set()
+    for folder, subfolders, files in os.walk(drive):
+        relative = os.path.relpath(folder, drive)
+        if relative.split(os.sep)[0] in ("windows", "users"):
+            continue
+        found.update(os.path.join(relative, name) for name in subfolders + files)
+    return found
+
+
+if __name__ == "__main__":
+    main()
