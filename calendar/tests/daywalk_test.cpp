@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The cyclecal developers
 // SPDX-License-Identifier: MIT
+// GoogleTest registers each test and each table of cases as a static object
+// of its own; this file holds no Qt. clazy:excludeall=non-pod-global-static
 #include "calendar/converterstate.h"
 
 #include <gtest/gtest.h>

@@ -20,6 +20,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleHints>
@@ -109,9 +110,9 @@ class NewsWatcher : public QObject
 {
 public:
     explicit NewsWatcher(QWidget *panel)
-        : panel_(panel)
     {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        panel_ = panel;
         watcher_ = this;
         QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
             if (event->type() == QAccessible::Announcement && event->object() == watcher_->panel_)
@@ -148,15 +149,15 @@ protected:
     }
 
 private:
-    QWidget *panel_;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QWidget *panel_;
     static inline NewsWatcher *watcher_ = nullptr;
 #else
     QWidget *notice_;
 #endif
 };
 
-const QString Pad(38, QLatin1Char(' '));
+constexpr QLatin1String Pad("                                      "); // 38 spaces
 constexpr const char *ResultBoxes[] = {"L_hour", "l_ngay", "l_month", "l_year"};
 
 } // namespace
@@ -399,8 +400,8 @@ void Form1Test::controlsLook_data()
     const QString serif = QStringLiteral("Liberation Serif");
     const QColor red(255, 0, 0), blue(0, 0, 255), yellow(255, 255, 128), white(Qt::white);
     const QColor desktop;
-    const int topLeft = Qt::AlignLeft | Qt::AlignTop;
-    const auto row = [topLeft](const char *name, const char *kind, QRect place, const QString &shown,
+    constexpr int topLeft = Qt::AlignLeft | Qt::AlignTop;
+    const auto row = [](const char *name, const char *kind, QRect place, const QString &shown,
                                const QString &family, double points, bool bold, bool italic,
                                QColor text, QColor background) {
         const bool caption = QByteArray(kind) == "QLabel" && !family.isEmpty();
@@ -1223,7 +1224,12 @@ void Form1Test::resultsToldOnceEachOk()
 
 namespace {
 
-QStringList announced;
+// What the accessibility update handler, a plain function, heard.
+QStringList &announced()
+{
+    static QStringList heard;
+    return heard;
+}
 
 } // namespace
 
@@ -1232,11 +1238,11 @@ void Form1Test::listsTellTheirValue()
     // A list's value is announced (Qt 6.8) or is its description; its hidden
     // list follows it, so that a reader, which hears the current item of
     // that list, hears a value chosen with the list closed.
-    announced.clear();
+    announced().clear();
     QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
         if (event->type() == QAccessible::Announcement)
-            announced << static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+            announced() << static_cast<QAccessibleAnnouncementEvent *>(event)->message();
 #else
         Q_UNUSED(event);
 #endif
@@ -1252,7 +1258,9 @@ void Form1Test::listsTellTheirValue()
     typeAndTab(QStringLiteral("1901"));
     auto *months = child<QComboBox>("C_month");
     QCOMPARE(focus(), months);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QStringList expectedAnnouncements;
+#endif
     for (const char *expected : {"01", "02"}) {
         QTest::keyClick(months, Qt::Key_Down);
         QCOMPARE(months->currentText(), QLatin1String(expected));
@@ -1260,7 +1268,7 @@ void Form1Test::listsTellTheirValue()
         QCOMPARE(list->text(QAccessible::Value), QLatin1String(expected));
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
         expectedAnnouncements << QLatin1String(expected);
-        QCOMPARE(announced, expectedAnnouncements);
+        QCOMPARE(announced(), expectedAnnouncements);
         QCOMPARE(list->text(QAccessible::Description), QString());
         QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Calendar Month :"));
         QCOMPARE(list->childCount(), 1);
@@ -1310,14 +1318,13 @@ void Form1Test::emptyTextBoxTakesTabFocusPlainly()
     typeAndTab(QStringLiteral("02"));
     auto *hour = child<QLineEdit>("c_hour");
     hour->setText(text);
-    int moves = 0;
-    connect(hour, &QLineEdit::selectionChanged, hour, [&moves] { ++moves; });
-    connect(hour, &QLineEdit::cursorPositionChanged, hour, [&moves] { ++moves; });
+    QSignalSpy selectionMoves(hour, &QLineEdit::selectionChanged);
+    QSignalSpy caretMoves(hour, &QLineEdit::cursorPositionChanged);
     QTest::keyClicks(focus(), QStringLiteral("05"));
     tab();
     QCOMPARE(focus(), hour);
     QCOMPARE(hour->hasSelectedText(), selected);
-    QCOMPARE(moves > 0, selected);
+    QCOMPARE(selectionMoves.count() + caretMoves.count() > 0, selected);
     // An empty one shows its caret all the same: a column of black, the
     // height of a line of text.
     const QImage shown = hour->grab().toImage();
