@@ -39,7 +39,7 @@ int main(int argc, char *argv[])
         window.step();
         QCoreApplication::processEvents();
         const qint64 shown = main->pixmap().cacheKey();
-        if (shown != (window.wingsOpen() ? open : closed))
+        if (shown != (window.showsOpenWings() ? open : closed))
             ++wrong;
     }
     const long after = residentKiB();

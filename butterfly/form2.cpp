@@ -45,8 +45,8 @@ Form2::Form2(QWidget *parent)
 
     exitButton_ = new QPushButton(QStringLiteral("E&xit"), this);
     exitButton_->setObjectName(QStringLiteral("Command1"));
-    exitButton_->setGeometry(304, 192, 105, 33);
-    exitButton_->move(10, 10);
+    // Its designed size, in the top left corner.
+    exitButton_->setGeometry(10, 10, 105, 33);
     // Enter and Return press it too, like Space.
     exitButton_->setAutoDefault(true);
     exitButton_->setFocus();

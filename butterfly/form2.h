@@ -18,9 +18,8 @@ class Form2 : public QWidget
 public:
     explicit Form2(QWidget *parent = nullptr);
 
-    // Whether the butterfly shows its open wings now. WingsOpen tells which
-    // picture the next step shows, the other one.
-    bool wingsOpen() const { return !WingsOpen; }
+    // Whether the butterfly shows its open wings now.
+    bool showsOpenWings() const { return !WingsOpen; }
 
     // One animation step: 20 px right, 5 px up, and the other wing picture.
     void step();
@@ -28,11 +27,13 @@ public:
 private:
     void exitPressed();
 
-    QPushButton *exitButton_;
-    QLabel *main_;
-    QLabel *openWings_;
-    QLabel *closedWings_;
-    bool WingsOpen = false; // false: the next step folds the wings
+    QPushButton *exitButton_{};
+    QLabel *main_{};
+    QLabel *openWings_{};
+    QLabel *closedWings_{};
+    // The picture the next step shows: open wings when true. So the window
+    // shows the other one.
+    bool WingsOpen = false;
 };
 
 } // namespace butterfly

@@ -11,8 +11,9 @@
 namespace calendar {
 
 // The hour, day, month and year lines for the captured state. yearText is the
-// year box's text at this moment: the solar month table's bounds are the
-// month/day prefixes followed by it, compared with state.DateText as text.
+// year as typed now, which may differ from the one captured: the solar month
+// table's bounds are the month/day prefixes followed by it, compared with
+// state.DateText as text.
 // The state is only read, so converting twice gives the same lines. A state
 // that is not ok(), whose indices name no stem or branch, gives four empty
 // lines.

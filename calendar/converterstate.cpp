@@ -108,6 +108,8 @@ bool ConverterState::captureHour(std::string_view hourText, std::string_view min
 {
     const double hour = readNumber(hourText);
     const double minute = readNumber(minuteText);
+    // The reading is kept as a single-precision number, as the design
+    // stores it: that rounds 22:59.99999999 up to 23:00, into "Ty".
     const auto v = static_cast<float>(hour + minute / 60);
     if (!(hour >= 0 && minute >= 0 && minute < 60 && v < 24.0f))
         return false;

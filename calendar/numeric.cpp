@@ -53,6 +53,28 @@ double readRadix(std::string_view digits, int radix)
     return value;
 }
 
+// The exponent that `s` starts with, "e" or "d" then digits with an optional
+// sign, saturated far beyond any double's; 0 where no digit follows the
+// letter, as such a letter is no exponent.
+std::int64_t readExponent(std::string_view s)
+{
+    if (s.empty() || (lower(s[0]) != 'e' && lower(s[0]) != 'd'))
+        return 0;
+    std::size_t j = 1;
+    bool negative = false;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) {
+        negative = s[j] == '-';
+        ++j;
+    }
+    constexpr std::int64_t saturation = 1'000'000'000'000'000;
+    std::int64_t exponent = 0;
+    for (; j < s.size() && isDigit(s[j]); ++j) {
+        if (exponent < saturation)
+            exponent = exponent * 10 + (s[j] - '0');
+    }
+    return negative ? -exponent : exponent;
+}
+
 double readDecimal(std::string_view s)
 {
     std::size_t i = 0;
@@ -77,25 +99,7 @@ double readDecimal(std::string_view s)
     if (!anyDigit)
         return 0;
 
-    // An exponent counts only when at least one digit follows its letter.
-    std::int64_t exponent = 0;
-    if (i < s.size() && (lower(s[i]) == 'e' || lower(s[i]) == 'd')) {
-        std::size_t j = i + 1;
-        bool expNegative = false;
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) {
-            expNegative = s[j] == '-';
-            ++j;
-        }
-        if (j < s.size() && isDigit(s[j])) {
-            constexpr std::int64_t saturation = 1'000'000'000'000'000;
-            for (; j < s.size() && isDigit(s[j]); ++j) {
-                if (exponent < saturation)
-                    exponent = exponent * 10 + (s[j] - '0');
-            }
-            if (expNegative)
-                exponent = -exponent;
-        }
-    }
+    const std::int64_t exponent = readExponent(s.substr(i));
 
     std::string withExponent;
     std::string_view text = mantissa;

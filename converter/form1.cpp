@@ -51,7 +51,7 @@ Widget *place(Widget *widget, const char *name, const QRect &geometry)
 // The mouse goes through it to the panel, so that nothing in it can be
 // selected and the panel's menu opens over it. Its text stands where a
 // multi-line box would put it, four pixels in from its top left corner.
-QLineEdit *resultBox(QWidget *parent, const char *name, const QRect &geometry,
+QLineEdit *makeResultBox(QWidget *parent, const char *name, const QRect &geometry,
                      const char *accessibleName)
 {
     auto *box = place(new QLineEdit(parent), name, geometry);
@@ -68,7 +68,7 @@ QLineEdit *resultBox(QWidget *parent, const char *name, const QRect &geometry,
 }
 
 // A caption, which names the input it is the buddy of.
-QLabel *caption(QWidget *parent, const char *name, const QRect &geometry, const char *text)
+QLabel *makeCaption(QWidget *parent, const char *name, const QRect &geometry, const char *text)
 {
     auto *label = place(new QLabel(QLatin1String(text), parent), name, geometry);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -77,28 +77,28 @@ QLabel *caption(QWidget *parent, const char *name, const QRect &geometry, const 
     return label;
 }
 
-QComboBox *list(QWidget *parent, const char *name, const QRect &geometry, int count)
+QComboBox *makeList(QWidget *parent, const char *name, const QRect &geometry, int count)
 {
     auto *combo = place(new List(parent), name, geometry);
     combo->setEditable(false);
     combo->setPalette(look::controlColours(Blue));
     screenreader::readByCaption(combo);
     for (int i = 1; i <= count; ++i)
-        combo->addItem(QStringLiteral("0%1").arg(i).right(2));
+        combo->addItem(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
     combo->setCurrentIndex(-1);
     return combo;
 }
 
 // Enter and Return press a push button that has the focus; neither button
 // is the window's default.
-QPushButton *button(QWidget *parent, const char *name, const QRect &geometry, const char *text)
+QPushButton *makeButton(QWidget *parent, const char *name, const QRect &geometry, const char *text)
 {
     auto *pushButton = place(new QPushButton(QLatin1String(text), parent), name, geometry);
     pushButton->setAutoDefault(true);
     return pushButton;
 }
 
-QLineEdit *textBox(QWidget *parent, const char *name, const QRect &geometry)
+QLineEdit *makeTextBox(QWidget *parent, const char *name, const QRect &geometry)
 {
     auto *box = place(new TextBox(parent), name, geometry);
     box->setPalette(look::controlColours(Blue));
@@ -111,8 +111,10 @@ Form1::Form1(QWidget *parent)
     : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Convert To Lunar Calendar By Can & Chi"));
-    move(1500 / Twips, 1965 / Twips);
-    resize(6540 / Twips, 4755 / Twips);
+    // The design places the window's frame; its size is the client area's.
+    const QRect placed = twips(1500, 1965, 6540, 4755);
+    move(placed.topLeft());
+    resize(placed.size());
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Yellow);
     setPalette(palette);
@@ -122,8 +124,8 @@ Form1::Form1(QWidget *parent)
     const QFont arialBold = look::font(QStringLiteral("Arial"), 8.25, true);
 
     // Children are made top to bottom, the order in which they are read out.
-    QLabel *yearCaption = caption(this, "Label1", twips(360, 240, 1575, 375), "Calendar Year :");
-    yearBox_ = textBox(this, "C_Year", twips(2160, 240, 1575, 375));
+    QLabel *yearCaption = makeCaption(this, "Label1", twips(360, 240, 1575, 375), "Calendar Year :");
+    yearBox_ = makeTextBox(this, "C_Year", twips(2160, 240, 1575, 375));
     yearCaption->setBuddy(yearBox_);
 
     auto *beach = place(new QLabel(this), "Image2", twips(4320, 240, 1935, 2055));
@@ -133,19 +135,19 @@ Form1::Form1(QWidget *parent)
     beach->setAccessibleName(
         QStringLiteral("A beach: the sea, sand, a palm tree, the sun, clouds and birds"));
 
-    QLabel *monthCaption = caption(this, "Label2", twips(360, 840, 1575, 375), "Calendar Month :");
-    monthList_ = list(this, "C_month", twips(2160, 840, 1575, 315), 12);
+    QLabel *monthCaption = makeCaption(this, "Label2", twips(360, 840, 1575, 375), "Calendar Month :");
+    monthList_ = makeList(this, "C_month", twips(2160, 840, 1575, 315), 12);
     monthCaption->setBuddy(monthList_);
-    QLabel *dayCaption = caption(this, "Label3", twips(360, 1440, 1575, 375), "Calendar Date :");
-    dayList_ = list(this, "C_Date", twips(2160, 1440, 1575, 315), 31);
+    QLabel *dayCaption = makeCaption(this, "Label3", twips(360, 1440, 1575, 375), "Calendar Date :");
+    dayList_ = makeList(this, "C_Date", twips(2160, 1440, 1575, 315), 31);
     dayCaption->setBuddy(dayList_);
 
-    QLabel *hourCaption = caption(this, "Label4", twips(360, 2040, 735, 375), "Hour:");
-    hourBox_ = textBox(this, "c_hour", twips(1200, 2040, 735, 315));
+    QLabel *hourCaption = makeCaption(this, "Label4", twips(360, 2040, 735, 375), "Hour:");
+    hourBox_ = makeTextBox(this, "c_hour", twips(1200, 2040, 735, 315));
     hourBox_->setFont(arialBold);
     hourCaption->setBuddy(hourBox_);
-    QLabel *minuteCaption = caption(this, "Label5", twips(2160, 2040, 735, 375), "Minute:");
-    minuteBox_ = textBox(this, "c_min", twips(3000, 2040, 735, 315));
+    QLabel *minuteCaption = makeCaption(this, "Label5", twips(2160, 2040, 735, 375), "Minute:");
+    minuteBox_ = makeTextBox(this, "c_min", twips(3000, 2040, 735, 315));
     minuteBox_->setFont(arialBold);
     minuteCaption->setBuddy(minuteBox_);
 
@@ -160,10 +162,10 @@ Form1::Form1(QWidget *parent)
     const QPoint panel = resultPanel_->pos();
     const auto inPanel = [panel](const QRect &rect) { return rect.translated(-panel); };
     resultLines_ = {
-        resultBox(resultPanel_, "L_hour", inPanel(twips(240, 2640, 3855, 375)), "Hour"),
-        resultBox(resultPanel_, "l_ngay", inPanel(twips(240, 3120, 3855, 375)), "Day"),
-        resultBox(resultPanel_, "l_month", inPanel(twips(240, 3600, 3855, 375)), "Month"),
-        resultBox(resultPanel_, "l_year", inPanel(twips(240, 4080, 3855, 375)), "Year"),
+        makeResultBox(resultPanel_, "L_hour", inPanel(twips(240, 2640, 3855, 375)), "Hour"),
+        makeResultBox(resultPanel_, "l_ngay", inPanel(twips(240, 3120, 3855, 375)), "Day"),
+        makeResultBox(resultPanel_, "l_month", inPanel(twips(240, 3600, 3855, 375)), "Month"),
+        makeResultBox(resultPanel_, "l_year", inPanel(twips(240, 4080, 3855, 375)), "Year"),
     };
     for (QLineEdit *line : resultLines_)
         line->setFont(italic);
@@ -181,9 +183,9 @@ Form1::Form1(QWidget *parent)
     resultPanel_->addAction(copyAction_);
     resultPanel_->setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    okButton_ = button(this, "Command2", twips(4560, 2640, 1575, 375), "&OK");
+    okButton_ = makeButton(this, "Command2", twips(4560, 2640, 1575, 375), "&OK");
     okButton_->setFont(arialBold);
-    exitButton_ = button(this, "Command1", twips(4560, 3360, 1575, 615), "&Exit");
+    exitButton_ = makeButton(this, "Command1", twips(4560, 3360, 1575, 615), "&Exit");
     // Exit's face is the desktop's window colour, and its label the
     // desktop's, light or dark.
     QPalette exitColours = exitButton_->palette();
@@ -215,7 +217,9 @@ Form1::~Form1()
 
 void Form1::paintEvent(QPaintEvent *)
 {
-    // The window's own picture: one white pixel in its top left corner.
+    // The design's window carries a picture of its own, a bitmap of one
+    // white pixel, drawn in the top left corner of its client area: part of
+    // its look, kept.
     QPainter(this).fillRect(0, 0, 1, 1, Qt::white);
 }
 

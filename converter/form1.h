@@ -54,19 +54,19 @@ private:
     QMetaObject::Connection focusWatch_;
 
     // Inputs, in tab order.
-    QLineEdit *yearBox_;
-    QComboBox *monthList_;
-    QComboBox *dayList_;
-    QLineEdit *hourBox_;
-    QLineEdit *minuteBox_;
-    QPushButton *okButton_;
-    QPushButton *exitButton_;
+    QLineEdit *yearBox_{};
+    QComboBox *monthList_{};
+    QComboBox *dayList_{};
+    QLineEdit *hourBox_{};
+    QLineEdit *minuteBox_{};
+    QPushButton *okButton_{};
+    QPushButton *exitButton_{};
 
     // Results in their panel: hour, day, month and year lines, top to
     // bottom.
-    QWidget *resultPanel_;
-    std::array<QLineEdit *, 4> resultLines_;
-    QAction *copyAction_;
+    QWidget *resultPanel_{};
+    std::array<QLineEdit *, 4> resultLines_{};
+    QAction *copyAction_{};
 };
 
 } // namespace converter

@@ -47,6 +47,33 @@ int ListAccessible::indexOfChild(const QAccessibleInterface *child) const
     return child && child->object() == list()->view() ? 0 : -1;
 }
 
+QStringList ListAccessible::actionNames() const
+{
+    return {showMenuAction(), pressAction()};
+}
+
+QString ListAccessible::localizedActionDescription(const QString &name) const
+{
+    if (name == showMenuAction() || name == pressAction())
+        return QComboBox::tr("Open the combo box selection popup");
+    return {};
+}
+
+void ListAccessible::doAction(const QString &name)
+{
+    if (name != showMenuAction() && name != pressAction())
+        return;
+    if (list()->view()->isVisible())
+        list()->hidePopup();
+    else
+        list()->showPopup();
+}
+
+QStringList ListAccessible::keyBindingsForAction(const QString &) const
+{
+    return {};
+}
+
 QList<QAccessible::Attribute> ListAccessible::attributeKeys() const
 {
     return {QAccessible::Attribute::Custom};

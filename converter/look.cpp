@@ -56,22 +56,24 @@ QPalette lightPalette()
 
 } // namespace
 
-QFont font(const QString &family, qreal points, bool bold, bool italic)
+void substituteFonts()
 {
     // MS Sans Serif is rarely installed anywhere else, and fontconfig's
     // generic stand-in is too wide for the captions: Arial's twin takes its
     // place.
-    static const bool substituted = [] {
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                                   {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-        QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-        return true;
-    }();
-    Q_UNUSED(substituted);
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+}
+
+QFont font(const QString &family, qreal points, bool bold, bool italic)
+{
     // Asked for a family that is not installed, Qt has fontconfig sort every
     // font for a stand-in before it tries the family's substitutes, on every
-    // start: the first installed of them is asked for by its name.
+    // start: the first installed of them is asked for by its name. styles()
+    // looks a name up as it stands; hasFamily() would first resolve it
+    // through fontconfig's aliases, at about a million instructions a name.
     const QStringList names = QStringList(family) + QFont::substitutes(family);
     const auto installed = std::ranges::find_if(
         names, [](const QString &name) { return !QFontDatabase::styles(name).isEmpty(); });

@@ -11,9 +11,13 @@ class QString;
 // The converter window's look: its colours and the design's fonts.
 namespace converter::look {
 
-inline const QColor Yellow{255, 255, 128};
-inline const QColor Blue{0, 0, 255};
-inline const QColor Red{255, 0, 0};
+constexpr QColor Yellow{255, 255, 128};
+constexpr QColor Blue{0, 0, 255};
+constexpr QColor Red{255, 0, 0};
+
+// Names the stand-ins of the design's fonts for Qt: once, where the
+// application is made, before font() is asked.
+void substituteFonts();
 
 // The design's font, by its Windows family name: where that family is not
 // installed, its metric twin from fonts-liberation stands in, and where that

@@ -6,26 +6,17 @@
 
 namespace converter {
 
-namespace {
+Notice::Notice(QWidget *parent)
+    : QWidget(parent)
+{
+    hide();
+}
 
-QAccessibleInterface *noticeInterface(const QString &className, QObject *object)
+QAccessibleInterface *Notice::accessibleInterface(const QString &className, QObject *object)
 {
     if (className == QLatin1String("converter::Notice") && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
     return nullptr;
-}
-
-} // namespace
-
-Notice::Notice(QWidget *parent)
-    : QWidget(parent)
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(noticeInterface);
-        return true;
-    }();
-    Q_UNUSED(installed);
-    hide();
 }
 
 void Notice::tell(const QString &text)

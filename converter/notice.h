@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QAccessibleInterface;
+
 namespace converter {
 
 // What a screen reader says without moving the focus: an object of the
@@ -18,6 +20,10 @@ public:
 
     // Tells `text` to the reader at once, and keeps it there until the next.
     void tell(const QString &text);
+
+    // The accessible interface of a notice, of the notification role, for
+    // QAccessible::installFactory.
+    static QAccessibleInterface *accessibleInterface(const QString &className, QObject *object);
 };
 
 } // namespace converter

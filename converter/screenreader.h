@@ -7,10 +7,13 @@ class QString;
 class QWidget;
 
 // What the converter window tells a screen reader beyond what Qt tells of
-// each control: a list's caption and value, and the results at OK. Qt's
-// bridge before 6.8 gives a reader no list value and has no announcements,
-// so the two differ there.
+// each control: a list's caption and value, and the results at OK.
+// Qt's bridge changed at 6.8, and the build picks the file for its Qt.
 namespace converter::screenreader {
+
+// Installs the accessible interfaces the window's lists and results use:
+// once, where the application is made.
+void install();
 
 // Has `list` named by its caption and read with its value (Qt 6.8: by an
 // interface of its own).

@@ -9,7 +9,8 @@ namespace converter {
 
 bool TextBox::event(QEvent *event)
 {
-    // A line edit takes Copy even when it has nothing to copy.
+    // A line edit takes Copy even when it has nothing to copy. Left
+    // unaccepted, the override lets the window's Copy run instead.
     if (event->type() == QEvent::ShortcutOverride && !hasSelectedText() &&
         static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy))
         return false;

@@ -6,11 +6,12 @@
 
 namespace converter {
 
-// An input box. Reached by Tab, it selects what it holds, so that typing
-// replaces it; an empty one has nothing to select, and takes the focus as
-// one given by the program, which moves neither its selection nor its
-// caret, so that a screen reader hears the focus arrive before anything
-// else. Copy with nothing selected is left to the window.
+// An input box of the converter window: a line edit that, reached by Tab,
+// selects what it holds, so that typing replaces it.
+// An empty one takes the focus as one the program gives, moving neither its
+// selection nor its caret, so that a screen reader hears the focus arrive
+// first; Copy with nothing selected is left to the window, which copies the
+// results.
 class TextBox : public QLineEdit
 {
     Q_OBJECT

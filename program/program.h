@@ -15,10 +15,13 @@ struct Description {
     const char *summary; // one sentence for --help
 };
 
-// Runs one program of cyclecal: answers --help and --version without a
-// display; ends with a one-line error when no display can be opened, whatever
-// else the command line holds; once one is open, refuses options that neither
-// it nor Qt knows; names the application, then runs `window`, which shows the
+// Runs one of cyclecal's programs from its main(): all that comes before and
+// around its window, the same for both programs.
+//
+// --help and --version are answered without a display. Where no display can
+// be opened, the program ends with a one-line error, whatever else the
+// command line holds; once one is open, options that neither the program nor
+// Qt knows are refused. Then the application is named, and `window` shows the
 // program's window and returns exec()'s status.
 int run(int argc, char *argv[], const Description &description, const std::function<int()> &window);
 

@@ -12,7 +12,8 @@ int main(int argc, char *argv[])
         "Opens a window in which a butterfly climbs across the screen, flapping its\n"
         "wings, until Exit is pressed."};
     return program::run(argc, argv, cyclecal, [] {
-        // The style of stemconv's window, whatever the desktop's.
+        // Qt's own style, whatever the desktop's, as the converter's window
+        // has it: the two programs look alike.
         QApplication::setStyle(QStringLiteral("Fusion"));
         butterfly::Form2 window;
         window.show();

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The cyclecal developers
 // SPDX-License-Identifier: MIT
-#include "converter/flatstyle.h"
+#include "converter/application.h"
 #include "converter/form1.h"
 #include "program/program.h"
 
@@ -13,10 +13,7 @@ int main(int argc, char *argv[])
         "Names the double-hour, day, solar month and year of a date and time in the\n"
         "stem-and-branch (sexagenary) cycle, in Vietnamese without diacritics."};
     return program::run(argc, argv, stemconv, [] {
-        // One style for the whole application, whatever the desktop's: the
-        // window's controls stand in fixed places and sizes that a desktop
-        // style's paddings and frames do not fit.
-        QApplication::setStyle(new converter::FlatStyle);
+        converter::prepareApplication();
         converter::Form1 window;
         window.show();
         return QApplication::exec();

@@ -64,7 +64,7 @@ void Form2Test::opensMaximised()
     QVERIFY(window_->isMaximized());
     QCOMPARE(window_->palette().color(QPalette::Window), QColor(Qt::white));
     QCOMPARE(QApplication::focusWidget(), child<QPushButton>("Command1"));
-    QVERIFY(window_->wingsOpen());
+    QVERIFY(window_->showsOpenWings());
 
     auto *timer = child<QTimer>("Timer1");
     QVERIFY(timer->isActive());
@@ -125,12 +125,12 @@ void Form2Test::firstTwoSteps()
     window_->step();
     QCOMPARE(main->geometry(), QRect(28, 123, 77, 77));
     QCOMPARE(picture("Main"), picture("closewings"));
-    QVERIFY(!window_->wingsOpen());
+    QVERIFY(!window_->showsOpenWings());
 
     window_->step();
     QCOMPARE(main->geometry(), QRect(48, 118, 77, 77));
     QCOMPARE(picture("Main"), picture("Openwings"));
-    QVERIFY(window_->wingsOpen());
+    QVERIFY(window_->showsOpenWings());
 
     // Nothing holds it inside the window.
     for (int i = 0; i < 40; ++i)

@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The cyclecal developers
 // SPDX-License-Identifier: MIT
+#include "converter/application.h"
 #include "converter/flatstyle.h"
 #include "converter/form1.h"
+#include "converter/screenreader.h"
 
 #include <QAccessible>
 #include <QAbstractItemView>
@@ -172,7 +174,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         desktopFont_ = QApplication::font();
-        QApplication::setStyle(new converter::FlatStyle); // as stemconv's main() does
+        converter::prepareApplication(); // as stemconv's main() does
     }
     void init();
     void cleanup();
@@ -181,6 +183,7 @@ private Q_SLOTS:
     void controlsLook_data();
     void controlsLook();
     void drawnParts();
+    void okRaisedExitFlat();
     void exitOutlineFollowsTheFocus();
     void typedConversions_data();
     void typedConversions();
@@ -213,6 +216,8 @@ private Q_SLOTS:
     void screenReaderAfterAWindowIsGone();
     void resultsToldOnceEachOk();
     void listsTellTheirValue();
+    void listsOfferAComboBoxsActions();
+    void newsToAPanelWithoutItsNotice();
     void emptyTextBoxTakesTabFocusPlainly_data();
     void emptyTextBoxTakesTabFocusPlainly();
     void copyResults_data();
@@ -524,6 +529,24 @@ void checkOutline(const QImage &image, const QRect &rect, const QColor &line, co
 }
 
 } // namespace
+
+void Form1Test::okRaisedExitFlat()
+{
+    // Without the focus: OK keeps the style's raised face, in the desktop's
+    // colours; Exit is flat, its face the desktop's window colour inside a
+    // black line.
+    showWindow();
+    QCOMPARE(focus(), child<QLineEdit>("C_Year"));
+    const QColor black(Qt::black), yellow(255, 255, 128);
+    const QColor desktop = QApplication::palette().color(QPalette::Window);
+    const QImage ok = child<QWidget>("Command2")->grab().toImage();
+    const QImage exit = child<QWidget>("Command1")->grab().toImage();
+    QVERIFY(ok.pixelColor(ok.width() / 2, 0) != black);
+    QVERIFY(ok.pixelColor(ok.width() / 2, 3) != yellow);
+    QVERIFY(ok.pixelColor(ok.width() / 2, 3) != desktop); // a lighter face, shaded
+    QCOMPARE(exit.pixelColor(exit.width() / 2, 0), black);
+    QCOMPARE(exit.pixelColor(exit.width() / 2, 3), desktop);
+}
 
 void Form1Test::drawnParts()
 {
@@ -1288,6 +1311,38 @@ void Form1Test::listsTellTheirValue()
 #endif
         QCOMPARE(months->view()->currentIndex().row(), months->currentIndex());
     }
+}
+
+void Form1Test::listsOfferAComboBoxsActions()
+{
+    // Switch and voice control, and a reader's activate command, open a list
+    // through the actions that any combo box offers.
+    QComboBox bare;
+    const QStringList offered =
+        QAccessible::queryAccessibleInterface(&bare)->actionInterface()->actionNames();
+    QVERIFY(offered.contains(QAccessibleActionInterface::showMenuAction()));
+    QVERIFY(offered.contains(QAccessibleActionInterface::pressAction()));
+    showWindow();
+    for (const char *name : {"C_month", "C_Date"}) {
+        auto *list = child<QComboBox>(name);
+        QAccessibleActionInterface *actions = QAccessible::queryAccessibleInterface(list)->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(actions->actionNames(), offered);
+        for (const QString &action : offered) {
+            actions->doAction(action);
+            QTRY_VERIFY(list->view()->isVisible());
+            list->hidePopup();
+            QTRY_VERIFY(!list->view()->isVisible());
+        }
+    }
+}
+
+void Form1Test::newsToAPanelWithoutItsNotice()
+{
+    // A panel that was never prepared for news takes it as no news.
+    QWidget panel;
+    converter::screenreader::tellNews(&panel, u"Gio : Mau Thin"_s);
+    QVERIFY(panel.findChildren<QWidget *>().isEmpty());
 }
 
 void Form1Test::emptyTextBoxTakesTabFocusPlainly_data()

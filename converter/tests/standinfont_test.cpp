@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The converter window on a system without the design's fonts or their
 // metric twins: this test's font configuration knows the DejaVu fonts alone.
-#include "converter/flatstyle.h"
+#include "converter/application.h"
 #include "converter/form1.h"
 
 #include <QApplication>
@@ -34,7 +34,7 @@ void StandInFontTest::initTestCase()
     // family's kind: that is fontconfig's, on the systems this test is for.
     QSKIP("stand-ins of their kind come from fontconfig, which Windows does not use");
 #endif
-    QApplication::setStyle(new converter::FlatStyle); // as stemconv's main() does
+    converter::prepareApplication(); // as stemconv's main() does
     const QStringList families = QFontDatabase::families();
     QVERIFY2(!families.contains(QStringLiteral("Liberation Sans")), "the Liberation fonts are visible");
     QVERIFY2(families.contains(QStringLiteral("DejaVu Serif")), "no DejaVu fonts (fonts-dejavu-core)");

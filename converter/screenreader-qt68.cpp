@@ -1,20 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The cyclecal developers
 // SPDX-License-Identifier: MIT
+// What a screen reader is told, with the accessibility bridge of Qt 6.8 and
+// later: it names a list by its value and carries announcements.
+#include "converter/listaccessible.h"
 #include "converter/screenreader.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-#include "converter/listaccessible.h"
-#else
-#include "converter/notice.h"
-#endif
-
 namespace converter::screenreader {
-
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 
 namespace {
 
@@ -37,13 +32,13 @@ void announce(QObject *object, const QString &text)
 
 } // namespace
 
+void install()
+{
+    QAccessible::installFactory(listInterface);
+}
+
 void readByCaption(QComboBox *list)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(listInterface);
-        return true;
-    }();
-    Q_UNUSED(installed);
     list->setProperty(ReadByCaption, true);
 }
 
@@ -56,36 +51,10 @@ void tellNews(QWidget *panel, const QString &text)
     announce(panel, text);
 }
 
-#else
-
-void readByCaption(QComboBox *)
-{
-}
-
-void prepareNews(QWidget *panel)
-{
-    auto *notice = new Notice(panel);
-    notice->setObjectName(QStringLiteral("ResultsNotice"));
-    notice->setGeometry(QRect(QPoint(0, 0), panel->size()));
-}
-
-void tellNews(QWidget *panel, const QString &text)
-{
-    panel->findChild<Notice *>(QString(), Qt::FindDirectChildrenOnly)->tell(text);
-}
-
-#endif
-
 void tellValue(QComboBox *list)
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // Named by its caption, which does not change: the new value is announced.
     announce(list, list->currentText());
-#else
-    // Qt's bridge before 6.8 gives a reader no value for a list: its
-    // description is read with it.
-    list->setAccessibleDescription(list->currentText());
-#endif
     list->view()->setCurrentIndex(list->model()->index(list->currentIndex(), 0));
 }
 
