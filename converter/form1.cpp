@@ -9,6 +9,7 @@
 #include "converter/screenreader.h"
 #include "converter/shape.h"
 #include "converter/textbox.h"
+#include "converter/x11focus.h"
 
 #include <QAction>
 #include <QApplication>
@@ -213,6 +214,19 @@ Form1::~Form1()
     // Closing in ~QWidget moves the focus once more, after this part of the
     // window is gone.
     disconnect(focusWatch_);
+}
+
+void Form1::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // A window manager that made this window active while the message was
+    // open (kwin_x11 on a click, xfwm4 under the pointer) sends no focus
+    // event when the message closes: the window has the keyboard, and Qt
+    // 6.4 drops its activation all the same, once it has waited for one.
+    // Asked again, Qt takes the window back, and with it the focus.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible() &&
+        !isMinimized() && !QApplication::activeModalWidget() && hasX11InputFocus(this))
+        activateWindow();
 }
 
 void Form1::paintEvent(QPaintEvent *)

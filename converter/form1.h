@@ -30,6 +30,7 @@ public:
     const calendar::ConverterState &state() const { return state_; }
 
 protected:
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
