@@ -17,10 +17,13 @@ namespace converter {
 bool hasX11InputFocus(const QWidget *window)
 {
 #if QT_CONFIG(xcb)
-    const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !window->testAttribute(Qt::WA_WState_Created))
+    // Only Qt's X11 platform has a connection of its own to ask: Qt 6.8's
+    // offscreen platform offers the interface too.
+    if (QGuiApplication::platformName() != QLatin1String("xcb") ||
+        !window->testAttribute(Qt::WA_WState_Created))
         return false;
-    xcb_connection_t *connection = x11->connection();
+    xcb_connection_t *connection =
+        qApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
     const std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> focus(
         xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr), &std::free);
     return focus && focus->focus == window->winId();
