@@ -87,10 +87,14 @@ $where|--bogus --help|0|help|none
 EOF
     done
     if [ -n "$windows" ]; then
-        windows_table
-        return
-    fi
-    cat <<'EOF'
+        # Windows always has its desktop; a platform that does not exist
+        # ends the program with Qt's reason.
+        cat <<'EOF'
+NOSUCH||1|none|none|Could not find the Qt platform plugin "nosuch"
+DISPLAY|-platform nosuch|1|none|none|Could not find the Qt platform plugin "nosuch"
+EOF
+    else
+        cat <<'EOF'
 NODISPLAY||1|none|nodisplay|could not connect to display
 NOSUCH||1|none|none|Could not find the Qt platform plugin "nosuch"
 NOSUCH|-platform xcb|1|none|nodisplay|could not connect to display
@@ -98,11 +102,15 @@ NODISPLAY|-platform wayland|1|none|nodisplay
 REFUSED||1|none|none|could not connect to display :4242
 NOSOCKET||1|none|none
 NODISPLAY|-platform|1|none|nodisplay
-DISPLAY|-platform|124|none|none
 NODISPLAY|-platform nosuch|1|none|none|Could not find the Qt platform plugin "nosuch"
 NODISPLAY|--bogus|1|none|nodisplay
 NODISPLAY|stray|1|none|nodisplay
 NODISPLAY|-platform offscreen|124|none|none
+EOF
+    fi
+    cat <<'EOF'
+DISPLAY|-platform|124|none|none
+DISPLAY|-platform offscreen|124|none|none
 DISPLAY|--bogus|2|none|unknown --bogus
 DISPLAY|-x|2|none|unknown -x
 DISPLAY|stray|2|none|argument stray
@@ -118,33 +126,11 @@ EOF
         "-plugin foo" "-qwindowgeometry 100x100+0+0" "-qwindowicon i" "-qwindowtitle t" \
         "-session s" "-style fusion" "--style fusion" "-style=fusion" "-stylesheet none.qss" \
         "-reverse" "-widgetcount" "-qmljsdebugger=port:0"; do
-        echo "NODISPLAY|$option|1|none|nodisplay"
+        [ -n "$windows" ] || echo "NODISPLAY|$option|1|none|nodisplay"
         case $option in
         "-platform xcb") ;;
         *) echo "DISPLAY|$option|124|none|none" ;;
         esac
-    done
-}
-
-# On Windows: a platform that does not exist ends the program with Qt's
-# reason, and Qt's options other than X11's open the window as on Linux.
-windows_table() {
-    cat <<'EOF'
-NOSUCH||1|none|none|Could not find the Qt platform plugin "nosuch"
-DISPLAY|-platform nosuch|1|none|none|Could not find the Qt platform plugin "nosuch"
-DISPLAY|-platform offscreen|124|none|none
-DISPLAY|-platform|124|none|none
-DISPLAY|--bogus|2|none|unknown --bogus
-DISPLAY|-x|2|none|unknown -x
-DISPLAY|stray|2|none|argument stray
-DISPLAY|-reverse --bogus stray|2|none|unknown --bogus
-DISPLAY|stray --bogus|2|none|argument stray
-DISPLAY|-style nosuch --bogus|2|none|unknown --bogus|QApplication: invalid style override 'nosuch' passed, ignoring it.
-DISPLAY|-display :0|2|none|unknown -display
-EOF
-    for option in "-platformpluginpath /nonexistent" "-plugin foo" "-qwindowgeometry 100x100+0+0" \
-        "-qwindowicon i" "-qwindowtitle t" "-session s" "-style fusion" "-reverse" "-widgetcount"; do
-        echo "DISPLAY|$option|124|none|none"
     done
 }
 
