@@ -21,11 +21,16 @@ options="-release -static
 -no-opengl -no-dbus -no-pkg-config -no-icu
 -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-concurrent
 -no-feature-xml -no-feature-tabletevent
--no-feature-direct2d -no-feature-directwrite3
 -no-feature-jpeg -no-feature-gif -no-feature-style-windowsvista
 -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion"
 
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+# Without its Direct2D platform (a second copy of the Windows one) Qt 6.4
+# links only without DirectWrite 3 too; Qt 6.8's font database does not
+# compile without DirectWrite 3, so there both stay.
+case $qt_version in
+6.4.*) options="$options -no-feature-direct2d -no-feature-directwrite3" ;;
+esac
 compiler_version=$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)
 key=$(printf '%s\n%s\n%s\n' "$qt_version" "$compiler_version" "$options" | sha256sum | cut -c1-16)
 cache=${CYCLECAL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/cyclecal}
