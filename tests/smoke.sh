@@ -10,6 +10,14 @@ set -u
 
 QT_QPA_PLATFORM=offscreen timeout 3 "$@"
 status=$?
+# Under an emulator a program has, rarely, ended at once for reasons of the
+# emulator's own (Wine: one of its libraries failing to load; see
+# commandline.sh): it gets a second run, and the first is reported.
+if [ "$status" -ne 124 ] && [ $# -gt 1 ]; then
+    echo "NOTE: $* ended by itself, with exit status $status; ran again" >&2
+    QT_QPA_PLATFORM=offscreen timeout 3 "$@"
+    status=$?
+fi
 if [ "$status" -ne 124 ]; then
     echo "$* ended by itself, with exit status $status" >&2
     exit 1

@@ -18,6 +18,8 @@ name=$(basename "$program" .exe)
 # A Windows program always has the desktop to open on, and ends its lines in
 # CRLF: its table has the rows that need no X11 or Wayland display.
 case $program in *.exe) windows=1 ;; *) windows="" ;; esac
+# Wine's own errors, if any, on standard error beside the program's.
+[ -z "$windows" ] || export WINEDEBUG="${WINEDEBUG:--all,err+all}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -156,6 +158,19 @@ run() {
     fi
 }
 
+# opens ROW-NUMBER WHERE ARGUMENTS: runs a row whose window opens. Under
+# Wine such a row has, rarely, ended at once: when one of Wine's own
+# libraries failed to load before the program ran (status 66, "opengl32.dll
+# failed to initialize"), and once with status 1 and nothing written. Under
+# an emulator a row that ends early therefore runs once more, and what its
+# first run gave is reported.
+opens() {
+    run "$@" 3
+    [ -n "$emulator" ] && [ "$(cat "$work/$1.status")" != 124 ] || return 0
+    for part in status out err; do mv "$work/$1.$part" "$work/$1.first.$part"; done
+    run "$@" 3
+}
+
 # A program that opens its window runs until it is stopped: those rows run
 # side by side, the others one after another. Then each is checked in turn.
 table >"$work/table"
@@ -163,7 +178,7 @@ row=0
 while IFS='|' read -r where arguments status out err qt; do
     row=$((row + 1))
     if [ "$status" = 124 ]; then
-        run $row "$where" "$arguments" 3 &
+        opens $row "$where" "$arguments" &
     else
         run $row "$where" "$arguments" 30
     fi
@@ -174,6 +189,11 @@ row=0
 while IFS='|' read -r where arguments status out err qt; do
     row=$((row + 1))
     got=$(cat "$work/$row.status")
+    if [ -f "$work/$row.first.status" ]; then
+        echo "NOTE: $name $arguments ($where): first run ended with status" \
+            "$(cat "$work/$row.first.status"); ran again" >&2
+        sed 's/^/  first run stderr: /' "$work/$row.first.err" >&2
+    fi
     # shellcheck disable=SC2086
     expected $out >"$work/want.out"
     # shellcheck disable=SC2086
