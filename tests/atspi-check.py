@@ -104,7 +104,7 @@ def inside(manager, stemconv):
         left = int(info.split("Absolute upper-left X:")[1].split()[0])
         top = int(info.split("Absolute upper-left Y:")[1].split()[0])
         app = headlessx.wait_for_value(lambda: application(pyatspi, "stemconv"), "stemconv on AT-SPI")
-        lists = headlessx.wait_for_value(lambda: find(pyatspi, app, pyatspi.ROLE_COMBO_BOX), "the lists")
+        lists = headlessx.wait_for_value(lambda: find(app, pyatspi.ROLE_COMBO_BOX), "the lists")
         check(len(lists) == 2, "two lists on AT-SPI (%d)" % len(lists))
         day = lists[1]
 
@@ -125,8 +125,7 @@ def inside(manager, stemconv):
         time.sleep(0.5)  # as a person does: the click, then Return
         headlessx.press(env, ["Return"], 100, 0.1)
         headlessx.wait_for(lambda: not visible(env, MESSAGE), "the message to close")
-        focus = headlessx.wait_for_value(lambda: focused_list(pyatspi, app, lists), "a focus in a list", 5) \
-            if wait_quietly(lambda: focused_list(pyatspi, app, lists)) else None
+        focus = headlessx.poll(lambda: focused_list(pyatspi, app, lists), 5)
         check(focus is day, "after a click in the window and Return, the day list has the focus (%s)"
               % describe(focus))
         headlessx.press(env, ["Tab"], 100, 0.1)
@@ -134,7 +133,7 @@ def inside(manager, stemconv):
         check(messages == 1, "leaving the day list again shows the message once (%d)" % messages)
         headlessx.press(env, ["Return"], 100, 0.1)
         headlessx.wait_for(lambda: not visible(env, MESSAGE), "the message to close")
-        check(wait_quietly(lambda: focused_list(pyatspi, app, lists) is day),
+        check(headlessx.poll(lambda: focused_list(pyatspi, app, lists) is day, 5),
               "answered by Return alone, the message leaves the focus in the day list")
         program.terminate()
     finally:
@@ -151,19 +150,10 @@ def list_actions(pyatspi, env, lists, check):
         for i, name in enumerate(names):
             popups = len(popup_windows(env))
             action.doAction(i)
-            opened = wait_quietly(lambda: len(popup_windows(env)) > popups)
+            opened = headlessx.poll(lambda: len(popup_windows(env)) > popups, 5)
             check(opened, "list %d: %s opens its popup" % (index + 1, name))
             headlessx.press(env, ["Escape"], 100, 0.1)
-            wait_quietly(lambda: len(popup_windows(env)) <= popups)
-
-
-def wait_quietly(condition, seconds=5):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        if condition():
-            return True
-        time.sleep(0.1)
-    return False
+            headlessx.poll(lambda: len(popup_windows(env)) <= popups, 5)
 
 
 def visible(env, title):
@@ -194,7 +184,7 @@ def application(pyatspi, name):
     return None
 
 
-def find(pyatspi, node, role):
+def find(node, role):
     found = []
     try:
         if node.getRole() == role:
@@ -202,7 +192,7 @@ def find(pyatspi, node, role):
         for i in range(node.childCount):
             child = node.getChildAtIndex(i)
             if child is not None:
-                found += find(pyatspi, child, role)
+                found += find(child, role)
     except Exception:  # an object gone while it was read
         pass
     return found
@@ -211,7 +201,7 @@ def find(pyatspi, node, role):
 def focused(pyatspi, node):
     """The controls that say they have the focus: lists, boxes, buttons."""
     roles = (pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_TEXT, pyatspi.ROLE_PUSH_BUTTON)
-    return [o for role in roles for o in find(pyatspi, node, role)
+    return [o for role in roles for o in find(node, role)
             if o.getState().contains(pyatspi.STATE_FOCUSED)]
 
 

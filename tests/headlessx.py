@@ -83,13 +83,22 @@ def wait_for(condition, what, seconds=20):
 
 def wait_for_value(value, what, seconds=20):
     """Asks `value()` until it gives something true, and returns that."""
+    got = poll(value, seconds)
+    if not got:
+        sys.exit("waited %d s for %s in vain" % (seconds, what))
+    return got
+
+
+def poll(value, seconds):
+    """Asks `value()` until it gives something true, for up to `seconds`:
+    returns that, or None when the time is up."""
     deadline = time.monotonic() + seconds
     while True:
         got = value()
         if got:
             return got
         if time.monotonic() > deadline:
-            sys.exit("waited %d s for %s in vain" % (seconds, what))
+            return None
         time.sleep(0.2)
 
 
