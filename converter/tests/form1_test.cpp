@@ -188,6 +188,8 @@ private Q_SLOTS:
     void typedConversions_data();
     void typedConversions();
     void tabOrder();
+    void listsPickTheNumberTyped_data();
+    void listsPickTheNumberTyped();
     void yearCapturedOnLeaving();
     void invalidDateMessage_data();
     void invalidDateMessage();
@@ -672,6 +674,14 @@ void Form1Test::typedConversions_data()
         << u"1901"_s << u"12"_s << u"07"_s << u"23"_s << u"15"_s
         << QStringList{u" Gio : Giap Ty   "_s, u" Ngay : Ky Mui"_s + Pad, u"Thang: Canh Ty"_s + Pad,
                        u"Nam  : Tan Suu"_s};
+    QTest::newRow("7 December 1901 23:15, the day without its zero")
+        << u"1901"_s << u"12"_s << u"7"_s << u"23"_s << u"15"_s
+        << QStringList{u" Gio : Giap Ty   "_s, u" Ngay : Ky Mui"_s + Pad, u"Thang: Canh Ty"_s + Pad,
+                       u"Nam  : Tan Suu"_s};
+    QTest::newRow("5 February 1901 8:30, month and day without their zeros")
+        << u"1901"_s << u"2"_s << u"5"_s << u"8"_s << u"30"_s
+        << QStringList{u" Gio : Mau Thin  "_s, u" Ngay : Giap Dan"_s + Pad, u"Thang: Canh Dan"_s + Pad,
+                       u"Nam  : Tan Suu"_s};
     QTest::newRow("29 February 2024 2:59.95")
         << u"2024"_s << u"02"_s << u"29"_s << u"2"_s << u"59.95"_s
         << QStringList{u" Gio : Quy Suu   "_s, u" Ngay : Quy Hoi"_s + Pad, u"Thang: Binh Dan"_s + Pad,
@@ -716,6 +726,47 @@ void Form1Test::tabOrder()
     tab();
     QCOMPARE(focus()->objectName(), QStringLiteral("C_Year"));
     QVERIFY(messages_->seen.empty());
+}
+
+void Form1Test::listsPickTheNumberTyped_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QStringList>("keys"); // each a quick succession of digits
+    QTest::addColumn<QString>("picked");
+    QTest::newRow("7") << "C_Date"_ba << QStringList{u"7"_s} << u"07"_s;
+    QTest::newRow("07") << "C_Date"_ba << QStringList{u"07"_s} << u"07"_s;
+    QTest::newRow("1") << "C_Date"_ba << QStringList{u"1"_s} << u"01"_s;
+    QTest::newRow("12") << "C_Date"_ba << QStringList{u"12"_s} << u"12"_s;
+    QTest::newRow("31") << "C_Date"_ba << QStringList{u"31"_s} << u"31"_s;
+    QTest::newRow("0 starts 01") << "C_Date"_ba << QStringList{u"0"_s} << u"01"_s;
+    QTest::newRow("32 is no day: 3 stays") << "C_Date"_ba << QStringList{u"32"_s} << u"03"_s;
+    QTest::newRow("1, a pause, then 2") << "C_Date"_ba << QStringList{u"1"_s, u"2"_s} << u"02"_s;
+    QTest::newRow("2 in the months") << "C_month"_ba << QStringList{u"2"_s} << u"02"_s;
+    QTest::newRow("13 is no month: 1 stays") << "C_month"_ba << QStringList{u"13"_s} << u"01"_s;
+    QTest::newRow("12 in the months") << "C_month"_ba << QStringList{u"12"_s} << u"12"_s;
+}
+
+void Form1Test::listsPickTheNumberTyped()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, picked);
+
+    auto *combo = child<QComboBox>(list.constData());
+    combo->setFocus();
+    QSignalSpy activated(combo, &QComboBox::activated);
+    const int interval = QApplication::keyboardInputInterval();
+    for (const QString &quick : keys) {
+        // An interval of nothing makes a key start anew, as after a pause;
+        // the keys after it, within the interval, make one number with it.
+        QApplication::setKeyboardInputInterval(0);
+        QTest::keyClicks(combo, quick.first(1));
+        QApplication::setKeyboardInputInterval(interval);
+        QTest::keyClicks(combo, quick.sliced(1));
+    }
+    QCOMPARE(combo->currentText(), picked);
+    QVERIFY(!activated.isEmpty());
+    QCOMPARE(activated.last().at(0).toInt(), combo->currentIndex());
 }
 
 void Form1Test::yearCapturedOnLeaving()
