@@ -68,6 +68,10 @@ TEST(CaptureYear, Years)
         {"1901.5", 8, 2},  // 38.5 rounds to the even 38
         {"1902.5", 0, 4},  // 39.5 rounds to 40
         {"&H76D", 8, 2},   // 1901
+        {"1.901e3", 8, 2},
+        {"190100e-2", 8, 2},          // an exponent of one digit
+        {"12345678901e-10", 8, 10},   // and of two: 1.2345678901, the year 1
+        {"0.0001901e+07", 8, 2},
     };
     for (const Case &c : cases) {
         ConverterState state;
@@ -108,6 +112,9 @@ TEST(CaptureDate, ValidDates)
         {"02", "29", "2000", 4, 6},   // leap day of a century leap year
         {"1", "5", "1901", 0, 8},     // one-digit month and day
         {"01", "01", " 1901\t", 6, 4},
+        {"01", "01", "1901 ", 6, 4},   // blanks after the year, as before it
+        {"01", "01", "1901\t\t", 6, 4},
+        {"01", "01", "  1901", 6, 4},
         {"01", "01", "0001", 6, 4},
         {"01", "01", "1", 6, 4},
         {"12", "31", "9999", 4, 6},

@@ -73,6 +73,10 @@ TEST(ReadNumber, Texts)
         {"1e-400", 0},
         {"0.000e999", 0},
         {"00012", 12},
+        {"12345678901e-10", 1.2345678901},  // an exponent of two digits
+        {"19010000e-4", 1901},
+        {"1.901e+12", 1.901e12},
+        {"7e-123", 7e-123},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(readNumber(c.text), c.expected) << "'" << c.text << "'";

@@ -674,6 +674,10 @@ void Form1Test::typedConversions_data()
         << u"1901"_s << u"12"_s << u"07"_s << u"23"_s << u"15"_s
         << QStringList{u" Gio : Giap Ty   "_s, u" Ngay : Ky Mui"_s + Pad, u"Thang: Canh Ty"_s + Pad,
                        u"Nam  : Tan Suu"_s};
+    QTest::newRow("7 December 1901 23:15, blanks after the year")
+        << u"1901  "_s << u"12"_s << u"07"_s << u"23"_s << u"15"_s
+        << QStringList{u" Gio : Giap Ty   "_s, u" Ngay : Ky Mui"_s + Pad, u"Thang: Canh Ty"_s + Pad,
+                       u"Nam  : Tan Suu"_s};
     QTest::newRow("7 December 1901 23:15, the day without its zero")
         << u"1901"_s << u"12"_s << u"7"_s << u"23"_s << u"15"_s
         << QStringList{u" Gio : Giap Ty   "_s, u" Ngay : Ky Mui"_s + Pad, u"Thang: Canh Ty"_s + Pad,
