@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "program/program.h"
 
+#include "converter/flatstyle.h"
+#include "converter/look.h"
+#include "converter/screenreader.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QImageReader>
@@ -145,6 +149,29 @@ bool noDisplayGiven(int argc, char *argv[])
 
 } // namespace
 
+void prepareApplication(const Description &description)
+{
+    const QString name = QLatin1String(description.name);
+    QApplication::setApplicationName(name);
+    QApplication::setApplicationVersion(QStringLiteral(CYCLECAL_VERSION_TEXT));
+    QApplication::setDesktopFileName(name);
+    // The picture the program carries: the desktop's shells find the themed
+    // icon by the desktop entry's name, and a look-up in the icon theme
+    // here would cost every start its reading of the theme's index. Read
+    // as the PNG it is: left to detect the format, Qt's image reader loads
+    // every image plugin installed to ask each first.
+    QImageReader icon(QStringLiteral(":/icons/%1.png").arg(name), "png");
+    icon.setAutoDetectImageFormat(false);
+    QApplication::setWindowIcon(QPixmap::fromImage(icon.read()));
+    // One style for the whole application, whatever the desktop's: the
+    // converter's controls stand in fixed places and sizes that a desktop
+    // style's paddings and frames do not fit, and the butterfly window
+    // looks as the converter does.
+    QApplication::setStyle(new converter::FlatStyle);
+    converter::look::substituteFonts();
+    converter::screenreader::install();
+}
+
 int run(int argc, char *argv[], const Description &description, const std::function<int()> &window)
 {
     for (int i = 1; i < argc; ++i) {
@@ -170,18 +197,7 @@ int run(int argc, char *argv[], const Description &description, const std::funct
         return 2;
     }
 
-    const QString name = QLatin1String(description.name);
-    QApplication::setApplicationName(name);
-    QApplication::setApplicationVersion(QStringLiteral(CYCLECAL_VERSION_TEXT));
-    QApplication::setDesktopFileName(name);
-    // The picture the program carries: the desktop's shells find the themed
-    // icon by the desktop entry's name, and a look-up in the icon theme
-    // here would cost every start its reading of the theme's index. Read
-    // as the PNG it is: left to detect the format, Qt's image reader loads
-    // every image plugin installed to ask each first.
-    QImageReader icon(QStringLiteral(":/icons/%1.png").arg(name), "png");
-    icon.setAutoDetectImageFormat(false);
-    QApplication::setWindowIcon(QPixmap::fromImage(icon.read()));
+    prepareApplication(description);
     return window();
 }
 

@@ -7,14 +7,7 @@
 
 int main(int argc, char *argv[])
 {
-    const program::Description cyclecal{
-        "cyclecal",
-        "Opens a window in which a butterfly climbs across the screen, flapping its\n"
-        "wings, until Exit is pressed."};
-    return program::run(argc, argv, cyclecal, [] {
-        // Qt's own style, whatever the desktop's, as the converter's window
-        // has it: the two programs look alike.
-        QApplication::setStyle(QStringLiteral("Fusion"));
+    return program::run(argc, argv, program::Cyclecal, [] {
         butterfly::Form2 window;
         window.show();
         return QApplication::exec();

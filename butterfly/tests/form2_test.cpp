@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The cyclecal developers
 // SPDX-License-Identifier: MIT
 #include "butterfly/form2.h"
+#include "program/program.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -19,6 +20,7 @@ class Form2Test : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { program::prepareApplication(program::Cyclecal); } // as cyclecal does
     void init();
     void cleanup();
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The cyclecal developers
 // SPDX-License-Identifier: MIT
-#include "converter/application.h"
 #include "converter/flatstyle.h"
 #include "converter/form1.h"
 #include "converter/screenreader.h"
+#include "program/program.h"
 
 #include <QAccessible>
 #include <QAbstractItemView>
@@ -174,7 +174,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         desktopFont_ = QApplication::font();
-        converter::prepareApplication(); // as stemconv's main() does
+        program::prepareApplication(program::Stemconv); // as stemconv does
     }
     void init();
     void cleanup();

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 // The converter window on a system without the design's fonts or their
 // metric twins: this test's font configuration knows the DejaVu fonts alone.
-#include "converter/application.h"
 #include "converter/form1.h"
+#include "program/program.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,7 +34,7 @@ void StandInFontTest::initTestCase()
     // family's kind: that is fontconfig's, on the systems this test is for.
     QSKIP("stand-ins of their kind come from fontconfig, which Windows does not use");
 #endif
-    converter::prepareApplication(); // as stemconv's main() does
+    program::prepareApplication(program::Stemconv); // as stemconv does
     const QStringList families = QFontDatabase::families();
     QVERIFY2(!families.contains(QStringLiteral("Liberation Sans")), "the Liberation fonts are visible");
     QVERIFY2(families.contains(QStringLiteral("DejaVu Serif")), "no DejaVu fonts (fonts-dejavu-core)");
