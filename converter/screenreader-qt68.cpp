@@ -5,7 +5,6 @@
 #include "converter/listaccessible.h"
 #include "converter/screenreader.h"
 
-#include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
 
@@ -55,7 +54,6 @@ void tellValue(QComboBox *list)
 {
     // Named by its caption, which does not change: the new value is announced.
     announce(list, list->currentText());
-    list->view()->setCurrentIndex(list->model()->index(list->currentIndex(), 0));
 }
 
 } // namespace converter::screenreader

@@ -15,8 +15,9 @@ namespace converter::screenreader {
 // once, where the application is made.
 void install();
 
-// Has `list` named by its caption and read with its value (Qt 6.8: by an
-// interface of its own).
+// With Qt 6.8's bridge, has `list` named by its caption and read with its
+// value, by an interface of its own. Before 6.8 it does nothing: Qt names a
+// list by its value there, and tellValue() gives the value as its description.
 void readByCaption(QComboBox *list);
 
 // Gives `panel` what tells its news (before Qt 6.8: a notification, made
@@ -27,8 +28,8 @@ void prepareNews(QWidget *panel);
 // Tells `text` as the panel's news at once, the focus staying where it is.
 void tellNews(QWidget *panel, const QString &text);
 
-// Tells `list`'s new value, and has its hidden list follow it: a reader
-// hears the current item of that list.
+// Tells `list`'s new value. Its hidden list, whose current item a reader
+// hears, follows it: Qt 6.8's list moves it itself, and before 6.8 this does.
 void tellValue(QComboBox *list);
 
 } // namespace converter::screenreader

@@ -113,7 +113,7 @@ class NewsWatcher : public QObject
 public:
     explicit NewsWatcher(QWidget *panel)
     {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#ifdef CYCLECAL_QT68_BRIDGE
         panel_ = panel;
         watcher_ = this;
         QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
@@ -128,7 +128,7 @@ public:
     }
     ~NewsWatcher() override
     {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#ifdef CYCLECAL_QT68_BRIDGE
         QAccessible::setActive(false);
         QAccessible::installUpdateHandler(nullptr);
         watcher_ = nullptr;
@@ -140,7 +140,7 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#ifndef CYCLECAL_QT68_BRIDGE
         // A notification is spoken as it comes into view, with its name.
         if (event->type() == QEvent::Show)
             told << notice_->accessibleName();
@@ -151,7 +151,7 @@ protected:
     }
 
 private:
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#ifdef CYCLECAL_QT68_BRIDGE
     QWidget *panel_;
     static inline NewsWatcher *watcher_ = nullptr;
 #else
@@ -1200,7 +1200,7 @@ void Form1Test::resultsNamedAndToldAfterOk()
     // that a later change of the boxes would leave stale.
     QCOMPARE(news.told,
              QStringList{u"Gio : Mau Thin, Ngay : Giap Dan, Thang: Canh Dan, Nam : Tan Suu"_s});
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#ifndef CYCLECAL_QT68_BRIDGE
     // Before Qt 6.8, by a notification shown with them.
     QAccessibleInterface *notice =
         QAccessible::queryAccessibleInterface(child<QWidget>("ResultsNotice"));
@@ -1234,7 +1234,7 @@ void Form1Test::readingOrderTopToBottom()
     QCOMPARE(readingOrder(window_.get()),
              QStringList({u"Label1"_s, u"C_Year"_s, u"Image2"_s, u"Label2"_s, u"C_month"_s, u"Label3"_s, u"C_Date"_s,
                           u"Label4"_s, u"c_hour"_s, u"Label5"_s, u"c_min"_s, u"Shape1"_s, u"Command2"_s, u"Command1"_s}));
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#ifdef CYCLECAL_QT68_BRIDGE
     QCOMPARE(readingOrder(child<QWidget>("Shape1")),
              QStringList({u"L_hour"_s, u"l_ngay"_s, u"l_month"_s, u"l_year"_s}));
 #else
@@ -1271,7 +1271,7 @@ void Form1Test::resultsToldOnceEachOk()
     const NewsWatcher news(child<QWidget>("Shape1"));
     enterAll(u"1901"_s, u"02"_s, u"05"_s, u"8"_s, u"30"_s);
     QVERIFY(news.told.isEmpty());
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#ifndef CYCLECAL_QT68_BRIDGE
     // Hidden until then: a reader would speak it as the window came into view.
     QVERIFY(!child<QWidget>("ResultsNotice")->isVisible());
 #endif
@@ -1290,7 +1290,7 @@ void Form1Test::resultsToldOnceEachOk()
         told << QStringLiteral("Gio : Mau Thin, Ngay : Giap Dan, Thang: Canh Dan, Nam : Tan Suu");
         QCOMPARE(news.told, told);
     }
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#ifndef CYCLECAL_QT68_BRIDGE
     // The notification is drawn nowhere: the window looks the same with it
     // shown.
     auto *notice = child<QWidget>("ResultsNotice");
@@ -1318,7 +1318,7 @@ void Form1Test::listsTellTheirValue()
     // that list, hears a value chosen with the list closed.
     announced().clear();
     QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#ifdef CYCLECAL_QT68_BRIDGE
         if (event->type() == QAccessible::Announcement)
             announced() << static_cast<QAccessibleAnnouncementEvent *>(event)->message();
 #else
@@ -1336,7 +1336,7 @@ void Form1Test::listsTellTheirValue()
     typeAndTab(QStringLiteral("1901"));
     auto *months = child<QComboBox>("C_month");
     QCOMPARE(focus(), months);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#ifdef CYCLECAL_QT68_BRIDGE
     QStringList expectedAnnouncements;
 #endif
     for (const char *expected : {"01", "02"}) {
@@ -1344,7 +1344,7 @@ void Form1Test::listsTellTheirValue()
         QCOMPARE(months->currentText(), QLatin1String(expected));
         QAccessibleInterface *list = QAccessible::queryAccessibleInterface(months);
         QCOMPARE(list->text(QAccessible::Value), QLatin1String(expected));
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#ifdef CYCLECAL_QT68_BRIDGE
         expectedAnnouncements << QLatin1String(expected);
         QCOMPARE(announced(), expectedAnnouncements);
         QCOMPARE(list->text(QAccessible::Description), QString());
@@ -1740,7 +1740,7 @@ void Form1Test::drawnAlikeUnderAStyleSheet()
         QImage image = window_->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QPainter painter(&image);
         painter.fillRect(child<QWidget>("Command2")->geometry(), Qt::magenta);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#ifdef CYCLECAL_QT68_BRIDGE
         // Qt 6.8 draws a list's text a pixel lower under any style sheet.
         for (const char *name : {"C_month", "C_Date"})
             painter.fillRect(child<QWidget>(name)->geometry().adjusted(3, 3, -20, -3), Qt::magenta);
