@@ -8,23 +8,6 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-# The build's packages are debian/control's Build-Depends (the first of
-# any alternatives, without versions), but for the packaging's own helper,
-# and a compiler, which a package build takes from build-essential.
-packages="g++ $(awk '
-    /^Build-Depends:/ { on = 1; sub(/^Build-Depends:/, "") }
-    on && /^[^ \t]/ && !/^Build-Depends:/ { on = 0 }
-    on { text = text " " $0 }
-    END {
-        n = split(text, items, ",")
-        for (i = 1; i <= n; i++) {
-            item = items[i]
-            sub(/\|.*/, "", item)
-            gsub(/\([^)]*\)|\[[^]]*\]|<[^>]*>|[ \t]/, "", item)
-            if (item != "" && item != "debhelper-compat") printf " %s", item
-        }
-    }' debian/control)"
-
 case "${1:-}" in
 run | test | windows) ;;
 *)
@@ -34,20 +17,12 @@ run | test | windows) ;;
 esac
 
 if [ "$1" = windows ]; then
-    # The host's Qt is the Windows Qt's host tools (moc, rcc, uic), and must
-    # be the version of Debian's qt6-base source that it is built from.
-    # shellcheck disable=SC2086
-    sh tools/install-packages $packages g++-mingw-w64-x86-64-posix dpkg-dev googletest nsis
-    prefix=$(sh tools/windows-qt.sh)
-    cmake --preset windows -DCMAKE_PREFIX_PATH="$prefix"
-    cmake --build --preset windows --target all installer portable
-    echo "Built build/windows/stemconv.exe, cyclecal.exe, cyclecal-1.0.0.0-setup.exe" \
-        "and cyclecal-1.0.0.0-portable.zip"
-    exit 0
+    # One Qt for Windows, Debian 13's: there, in a Debian 13 root elsewhere.
+    exec sh tools/in-debian13 "sh tools/windows-build"
 fi
 
-# shellcheck disable=SC2086
-sh tools/install-packages $packages
+# shellcheck disable=SC2046
+sh tools/install-packages $(sh tools/build-depends)
 cmake --preset default
 
 if [ "$1" = run ]; then
