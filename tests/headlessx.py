@@ -4,6 +4,7 @@
 a session bus of their own, starting helper programs, waiting for them,
 an Xvfb of their own, and keys pressed on it."""
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -54,15 +55,21 @@ class Image:
     def __init__(self, path):
         data = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], capture_output=True,
                               check=True).stdout
-        fields = data.split(maxsplit=4)
-        assert fields[0] == b"P6"
-        self.width, self.height = int(fields[1]), int(fields[2])
-        self.pixels = fields[4]
+        self.width, self.height, self.pixels = read_ppm(data)
         self.path = path
 
     def pixel(self, x, y):
         i = 3 * (y * self.width + x)
         return tuple(self.pixels[i:i + 3])
+
+
+def read_ppm(data):
+    """The width, height and pixels of a binary PPM of 8-bit channels. One
+    blank ends the header: the pixels may start with bytes that are blanks."""
+    header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", data)
+    if not header:
+        raise ValueError("not a binary PPM of 8-bit channels")
+    return int(header[1]), int(header[2]), data[header.end():]
 
 
 def press(env, keys, type_delay, pause):
