@@ -38,7 +38,11 @@ while [ "$round" -le "$rounds" ]; do
     *) order="cyclecal minimal stemconv" ;;
     esac
     for name in $order; do
-        eval program=\$$name
+        case $name in
+        minimal) program=$minimal ;;
+        stemconv) program=$stemconv ;;
+        *) program=$cyclecal ;;
+        esac
         printf '%s %s ' "$round" "$name" >>"$results"
         "$firstframe" "$program" >>"$results" 2>"$errors" || {
             echo "round $round: $firstframe $program failed:" >&2

@@ -84,7 +84,8 @@ def check(path):
 
 def main():
     datadir = sys.argv[1] if len(sys.argv) > 1 else "/usr/share"
-    app = QGuiApplication(sys.argv[:1])  # noqa: F841 (Qt draws only with one)
+    # Qt draws only while an application exists.
+    application = QGuiApplication(sys.argv[:1])
     failed = False
     for program in PROGRAMS:
         paths = sorted(glob.glob(os.path.join(datadir, "icons/hicolor/*/apps", program + ".*")))
@@ -98,6 +99,7 @@ def main():
             if not problems:
                 print("%s: read by GLib, GdkPixbuf and Qt" % path)
             failed = failed or bool(problems)
+    del application
     return 1 if failed else 0
 
 

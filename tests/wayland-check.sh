@@ -5,7 +5,7 @@
 # a private runtime folder, and checks that it keeps running for 3 s and
 # prints nothing: sh tests/wayland-check.sh PROGRAM...
 set -u
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 sh tools/install-packages weston qt6-wayland
 
 runtime=$(mktemp -d)

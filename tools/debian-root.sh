@@ -1,5 +1,6 @@
 # SPDX-FileCopyrightText: 2026 The cyclecal developers
 # SPDX-License-Identifier: MIT
+# shellcheck shell=sh
 # Minimal Debian roots, for the scripts that build or test in one. Sourced:
 #   . tools/debian-root.sh
 #   trap 'root_unmount_all' EXIT

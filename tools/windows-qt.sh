@@ -83,7 +83,7 @@ mkdir -p "$prefix/licenses"
 cp "$source_dir/debian/copyright" "$prefix/licenses/qt6-base.copyright"
 cp -r "$source_dir/LICENSES" "$prefix/licenses/"
 printf 'Debian source package: qt6-base %s (apt-get source qt6-base=%s)\nBuilt with g++-mingw-w64-x86-64-posix %s, configured with:\nconfigure -xplatform win32-g++ -device-option CROSS_COMPILE=x86_64-w64-mingw32- %s\n' \
-    "$qt_version" "$qt_version" "$compiler_version" "$(echo $options)" >"$prefix/licenses/qt-source.txt"
+    "$qt_version" "$qt_version" "$compiler_version" "$(echo "$options" | tr '\n' ' ')" >"$prefix/licenses/qt-source.txt"
 touch "$prefix/.built"
 echo "Qt for Windows built in $(($(date +%s) - started)) s into $prefix" >&2
 echo "$prefix"
