@@ -12,6 +12,7 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -61,10 +62,18 @@ void tell(const Description &d, const std::string &text, bool error)
     std::fflush(stream);
 }
 
-std::string format(const char *pattern, auto... values)
+// printf's formatting into a string; the compiler checks each call's
+// arguments against its pattern.
+[[gnu::format(printf, 1, 2)]] std::string format(const char *pattern, ...)
 {
-    std::string text(std::snprintf(nullptr, 0, pattern, values...), '\0');
-    std::snprintf(text.data(), text.size() + 1, pattern, values...);
+    std::va_list values;
+    va_start(values, pattern);
+    std::va_list again;
+    va_copy(again, values);
+    std::string text(std::vsnprintf(nullptr, 0, pattern, values), '\0');
+    va_end(values);
+    std::vsnprintf(text.data(), text.size() + 1, pattern, again);
+    va_end(again);
     return text;
 }
 
