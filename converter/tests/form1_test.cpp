@@ -1373,8 +1373,8 @@ void Form1Test::listsOfferAComboBoxsActions()
     // Switch and voice control, and a reader's activate command, open a list
     // through the actions that any combo box offers.
     QComboBox bare;
-    const QStringList offered =
-        QAccessible::queryAccessibleInterface(&bare)->actionInterface()->actionNames();
+    QAccessibleActionInterface *bareActions = QAccessible::queryAccessibleInterface(&bare)->actionInterface();
+    const QStringList offered = bareActions->actionNames();
     QVERIFY(offered.contains(QAccessibleActionInterface::showMenuAction()));
     QVERIFY(offered.contains(QAccessibleActionInterface::pressAction()));
     showWindow();
@@ -1384,6 +1384,8 @@ void Form1Test::listsOfferAComboBoxsActions()
         QVERIFY(actions);
         QCOMPARE(actions->actionNames(), offered);
         for (const QString &action : offered) {
+            QCOMPARE(actions->localizedActionDescription(action), bareActions->localizedActionDescription(action));
+            QCOMPARE(actions->keyBindingsForAction(action), bareActions->keyBindingsForAction(action));
             actions->doAction(action);
             QTRY_VERIFY(list->view()->isVisible());
             list->hidePopup();
