@@ -27,6 +27,7 @@ import subprocess
 import sys
 import tempfile
 import time
+from xml.etree import ElementTree
 
 import headlessx
 
@@ -78,6 +79,47 @@ def icon_sizes(pe):
     return set()
 
 
+def manifest(pe):
+    """The application manifest Windows reads before the program runs, or None."""
+    import pefile
+    for kind in pe.DIRECTORY_ENTRY_RESOURCE.entries:
+        if kind.id != pefile.RESOURCE_TYPE["RT_MANIFEST"]:
+            continue
+        for entry in kind.directory.entries:
+            if entry.id == 1:  # CREATEPROCESS_MANIFEST_RESOURCE_ID
+                data = entry.directory.entries[0].data.struct
+                return ElementTree.fromstring(pe.get_data(data.OffsetToData, data.Size))
+    return None
+
+
+def read_manifest(pe, name):
+    root = manifest(pe)
+    check(root is not None, "%s.exe carries an application manifest" % name)
+    if root is None:
+        return
+    v1, v3 = "{urn:schemas-microsoft-com:asm.v1}", "{urn:schemas-microsoft-com:asm.v3}"
+    level = root.find("%strustInfo/%ssecurity/%srequestedPrivileges/%srequestedExecutionLevel"
+                      % (v3, v3, v3, v3))
+    check(level is not None and level.get("level") == "asInvoker" and level.get("uiAccess") == "false",
+          "%s.exe runs as its user (%s)" % (name, None if level is None else level.attrib))
+    settings = "%sapplication/%swindowsSettings/" % (v3, v3)
+    awareness = root.find(settings + "{http://schemas.microsoft.com/SMI/2016/WindowsSettings}dpiAwareness")
+    aware = root.find(settings + "{http://schemas.microsoft.com/SMI/2005/WindowsSettings}dpiAware")
+    check(awareness is not None and awareness.text == "PerMonitorV2"
+          and aware is not None and aware.text == "true/pm",
+          "%s.exe is per-monitor DPI aware, V2 (%s, %s)"
+          % (name, None if awareness is None else awareness.text, None if aware is None else aware.text))
+    systems = {system.get("Id") for system in root.iter(
+        "{urn:schemas-microsoft-com:compatibility.v1}supportedOS")}
+    check(systems == {"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"},
+          "%s.exe supports Windows 10 and 11 (%s)" % (name, sorted(systems)))
+    controls = [a.attrib for a in root.iter(v1 + "assemblyIdentity")
+                if a.get("name") == "Microsoft.Windows.Common-Controls"]
+    check(controls and controls[0].get("version") == "6.0.0.0"
+          and controls[0].get("publicKeyToken") == "6595b64144ccf1df",
+          "%s.exe draws its message boxes with Common Controls 6 (%s)" % (name, controls))
+
+
 def read_program(path, name):
     import pefile
     pe = pefile.PE(path)
@@ -97,6 +139,7 @@ def read_program(path, name):
         check(strings.get(key) == value, "%s.exe: %s %r" % (name, key, strings.get(key)))
     sizes = icon_sizes(pe)
     check(sizes == ICON_SIZES, "%s.exe: icon in %s pixels" % (name, sorted(sizes)))
+    read_manifest(pe, name)
 
 
 def main():

@@ -43,25 +43,7 @@ fi
 work=$(mktemp -d "${TMPDIR:-/var/tmp}/qt-windows.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-if [ "$(id -u)" -eq 0 ]; then as_root=""; else as_root="sudo"; fi
-# apt lists only binary packages on most machines: the same archives' source
-# packages, in a file of their own beside the machine's sources.
-if [ -z "$(apt-cache showsrc qt6-base 2>/dev/null)" ]; then
-    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
-        sed -n 's/^deb \(.*\)$/deb-src \1/p' >"$work/deb-src.list"
-    cat /etc/apt/sources.list.d/*.sources 2>/dev/null |
-        sed 's/^Types: deb$/Types: deb-src/' >"$work/deb-src.sources"
-    if [ -s "$work/deb-src.list" ]; then
-        $as_root cp "$work/deb-src.list" /etc/apt/sources.list.d/cyclecal-deb-src.list
-    fi
-    if [ -s "$work/deb-src.sources" ]; then
-        $as_root cp "$work/deb-src.sources" /etc/apt/sources.list.d/cyclecal-deb-src.sources
-    fi
-    $as_root apt-get update >&2
-fi
-(cd "$work" && apt-get source --only-source "qt6-base=$qt_version") >"$work/source.log" 2>&1 ||
-    { tail -20 "$work/source.log" >&2; exit 1; }
-source_dir=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')
+source_dir=$(sh tools/qt-source "$work")
 
 mkdir "$work/build"
 rm -rf "$prefix"
