@@ -84,36 +84,6 @@ def main():
     print("every setup drawn as without a desktop, outside the buttons; every label readable")
 
 
-class Image(headlessx.Image):
-    """A screenshot, and its areas."""
-
-    def area(self, rect):
-        x0, y0, w, h = rect
-        return [self.pixel(x, y) for y in range(y0, y0 + h) for x in range(x0, x0 + w)]
-
-
-def luminance(colour):
-    def channel(c):
-        c /= 255
-        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
-    r, g, b = (channel(c) for c in colour)
-    return 0.2126 * r + 0.7152 * g + 0.0722 * b
-
-
-def contrast(a, b):
-    la, lb = luminance(a), luminance(b)
-    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
-
-
-def label_contrast(image, rect):
-    """A button's face is the commonest colour inside its outline; its label
-    is the pixel that stands out from it the most."""
-    x, y, w, h = rect
-    inside = image.area((x + 3, y + 3, w - 6, h - 6))
-    face = collections.Counter(inside).most_common(1)[0][0]
-    return max(contrast(p, face) for p in inside), face
-
-
 def differences(image, reference, origin, masks):
     """Pixels that differ, outside the masked rectangles (in the client area
     whose top left corner is at origin)."""
@@ -153,17 +123,17 @@ def judge(name, shots, reference):
     form = shots["form"]
     for label, rect in (("OK", OK_BUTTON), ("Exit", EXIT_BUTTON)):
         rect = (origin[0] + rect[0], origin[1] + rect[1], rect[2], rect[3])
-        ratio, face = label_contrast(form, rect)
+        ratio, face = headlessx.label_contrast(form, rect)
         print("   %-7s label %.1f : 1 on face %s" % (label, ratio, face))
         if ratio < LEAST_CONTRAST:
             failures.append("%s: %s's label %.1f : 1" % (name, label, ratio))
     message = shots["message"]
-    ratio, face = label_contrast(message, (0, 0, message.width, message.height))
+    ratio, face = headlessx.label_contrast(message, (0, 0, message.width, message.height))
     print("   message text %.1f : 1 on %s" % (ratio, face))
     if ratio < LEAST_CONTRAST:
         failures.append("%s: the message box's text %.1f : 1" % (name, ratio))
     butterfly = shots["butterfly"]
-    ratio, face = label_contrast(butterfly, BUTTERFLY_EXIT)
+    ratio, face = headlessx.label_contrast(butterfly, BUTTERFLY_EXIT)
     ground = collections.Counter(butterfly.pixels[i:i + 3] for i in
                                  range(0, len(butterfly.pixels), 3 * 97)).most_common(1)[0][0]
     print("   butterfly window %s, Exit's label %.1f : 1 on %s" % (tuple(ground), ratio, face))
@@ -231,7 +201,7 @@ class Screen:
         self.xdotool("mousemove", "1020", "760")
         time.sleep(0.3)
         subprocess.run(["import", "-window", window, path], env=self.env, check=True)
-        return Image(path)
+        return headlessx.Image(path)
 
     def run_setup(self, name, stemconv, cyclecal, arguments, extra, files, scheme):
         home = tempfile.mkdtemp(prefix="home.", dir=self.work)

@@ -3,6 +3,7 @@
 """What the checks that drive the programs on a headless X server share:
 a session bus of their own, starting helper programs, waiting for them,
 an Xvfb of their own, and keys pressed on it."""
+import collections
 import os
 import re
 import subprocess
@@ -61,6 +62,33 @@ class Image:
     def pixel(self, x, y):
         i = 3 * (y * self.width + x)
         return tuple(self.pixels[i:i + 3])
+
+    def area(self, rect):
+        x0, y0, w, h = rect
+        return [self.pixel(x, y) for y in range(y0, y0 + h) for x in range(x0, x0 + w)]
+
+
+def luminance(colour):
+    """The relative luminance of an sRGB colour, as WCAG reckons it."""
+    def channel(c):
+        c /= 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (channel(c) for c in colour)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    la, lb = luminance(a), luminance(b)
+    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+
+
+def label_contrast(image, rect):
+    """A button's face is the commonest colour inside its outline; its label
+    is the pixel that stands out from it the most. Returns both."""
+    x, y, w, h = rect
+    inside = image.area((x + 3, y + 3, w - 6, h - 6))
+    face = collections.Counter(inside).most_common(1)[0][0]
+    return max(contrast(p, face) for p in inside), face
 
 
 def read_ppm(data):

@@ -35,6 +35,9 @@ PACKAGES = ["wine", "wine64", "xvfb", "xauth", "openbox", "xdotool", "x11-utils"
             "imagemagick", "python3-pefile"]
 CONVERTER = "Convert To Lunar Calendar By Can & Chi"
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\cyclecal"
+USER_UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\cyclecal"
+SETUP_TITLE = "cyclecal 1.00 Setup"
+PERSONALIZE_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize"
 SHORTCUTS = {"stemconv": "Stem and Branch Converter", "cyclecal": "Cyclecal"}
 DESCRIPTIONS = SHORTCUTS
 ICON_SIZES = {16, 24, 32, 48, 64, 128, 256}
@@ -48,6 +51,7 @@ TEXTS = [(24, 16, 105, 25), (24, 56, 105, 25), (24, 96, 105, 25), (24, 136, 49, 
          (83, 139, 43, 15), (203, 139, 43, 15),
          (16, 176, 257, 25), (16, 208, 257, 25), (16, 240, 257, 25), (16, 272, 257, 25)]
 BUTTONS = [(304, 176, 105, 25), (304, 224, 105, 41)]
+BUTTERFLY_EXIT = (10, 10, 105, 33)
 
 failures = []
 
@@ -120,14 +124,19 @@ def read_manifest(pe, name):
           "%s.exe draws its message boxes with Common Controls 6 (%s)" % (name, controls))
 
 
-def read_program(path, name):
-    import pefile
-    pe = pefile.PE(path)
+def version_strings(pe):
     strings = {}
     for info in getattr(pe, "FileInfo", [[]])[0]:
         if info.Key == b"StringFileInfo":
             for table in info.StringTable:
                 strings.update({k.decode(): v.decode() for k, v in table.entries.items()})
+    return strings
+
+
+def read_program(path, name):
+    import pefile
+    pe = pefile.PE(path)
+    strings = version_strings(pe)
     check(pe.OPTIONAL_HEADER.Subsystem == pefile.SUBSYSTEM_TYPE["IMAGE_SUBSYSTEM_WINDOWS_GUI"],
           "%s.exe is a GUI program (no console window)" % name)
     check(fixed_version(pe) == ("1.0.0.0", "1.0.0.0"),
@@ -239,13 +248,7 @@ def run_checks(env, work, shots, setup, linux_stemconv, processes):
            "licenses"} <= set(installed), "installed in Program Files\\cyclecal: %s" % ", ".join(installed))
     for program, title in SHORTCUTS.items():
         check(os.path.isfile(os.path.join(menu, title + ".lnk")), "Start-menu entry %r" % title)
-    registry = subprocess.run(["wine", "reg", "query", UNINSTALL_KEY], env=env, capture_output=True,
-                              text=True).stdout
-    values = {}
-    for line in registry.splitlines():
-        parts = line.split(None, 2)
-        if len(parts) == 3 and parts[1].startswith("REG_"):
-            values[parts[0]] = parts[2].strip()
+    values = registry_values(env, UNINSTALL_KEY)
     for key, value in {"DisplayName": "cyclecal", "DisplayVersion": "1.0.0.0",
                        "Publisher": "The cyclecal developers",
                        "DisplayIcon": r"C:\Program Files\cyclecal\stemconv.exe,0",
@@ -298,6 +301,8 @@ def run_checks(env, work, shots, setup, linux_stemconv, processes):
         count = differing(first, second, TEXTS + BUTTONS)
         check(count == 0, "outside texts and buttons, %d pixels differ from Linux's window" % count)
 
+    dark_mode_checks(env, shots, processes, windows_shot)
+
     process, window = open_window(processes, ["wine", r"C:\Program Files\cyclecal\cyclecal.exe"], env,
                                   "Butterfly")
     headlessx.press(env, ["Return"], 80, 0.1)
@@ -316,6 +321,170 @@ def run_checks(env, work, shots, setup, linux_stemconv, processes):
     check(not left, "the uninstaller leaves nothing behind%s" % (": " + ", ".join(left) if left else ""))
     registry = subprocess.run(["wine", "reg", "query", UNINSTALL_KEY], env=env, capture_output=True)
     check(registry.returncode != 0, "the installed programs' entry is gone")
+
+    installer_checks(env, setup, processes)
+
+
+def set_dark_mode(env, dark):
+    """Windows' dark mode for apps, as its Settings set it."""
+    subprocess.run(["wine", "reg", "add", PERSONALIZE_KEY, "/v", "AppsUseLightTheme", "/t", "REG_DWORD",
+                    "/d", "0" if dark else "1", "/f"], env=env, capture_output=True, check=True)
+    subprocess.run(["wineserver", "-w"], env=env, check=True)
+
+
+def dark_mode_checks(env, shots, processes, light_shot):
+    """With Windows' dark mode for apps, the two buttons, the message and the
+    butterfly window's Exit take its colours; the converter's controls keep
+    the window's own."""
+    stemconv = ["wine", r"C:\Program Files\cyclecal\stemconv.exe"]
+    set_dark_mode(env, True)
+    try:
+        process, window = open_window(processes, stemconv, env, CONVERTER)
+        convert(env, window)
+        dark_shot = os.path.join(shots, "stemconv-wine-dark.png")
+        subprocess.run(["import", "-window", window, dark_shot], env=env, check=True)
+        headlessx.press(env, ["shift+Tab", "shift+Tab", "shift+Tab"], 80, 0.2)  # back to the day list
+        headlessx.press(env, ["type:30", "Tab"], 80, 0.2)
+        message = headlessx.wait_for_value(lambda: windows(env, "Wrong Date"), "the date message", 30)[0]
+        message_shot = os.path.join(shots, "message-wine-dark.png")
+        subprocess.run(["import", "-window", message, message_shot], env=env, check=True)
+        headlessx.press(env, ["Return"], 80, 0)
+        headlessx.wait_for(lambda: not windows(env, "Wrong Date"), "the message to close")
+        headlessx.stop_all([process])
+        subprocess.run(["wineserver", "-w"], env=env)
+
+        process, window = open_window(processes, ["wine", r"C:\Program Files\cyclecal\cyclecal.exe"], env,
+                                      "Butterfly")
+        butterfly_shot = os.path.join(shots, "cyclecal-wine-dark.png")
+        subprocess.run(["import", "-window", window, butterfly_shot], env=env, check=True)
+        headlessx.stop_all([process])
+        subprocess.run(["wineserver", "-w"], env=env)
+    finally:
+        set_dark_mode(env, False)
+
+    dark, light = headlessx.Image(dark_shot), headlessx.Image(light_shot)
+    if (dark.width, dark.height) == (light.width, light.height):
+        count = differing(dark, light, TEXTS + BUTTONS)
+        check(count == 0, "in dark mode the window outside texts and buttons is as in light mode (%d differ)"
+              % count)
+    for name, image, rect in [("OK", dark, BUTTONS[0]), ("Exit", dark, BUTTONS[1]),
+                              ("the butterfly's Exit", headlessx.Image(butterfly_shot), BUTTERFLY_EXIT)]:
+        ratio, face = headlessx.label_contrast(image, rect)
+        light_face = headlessx.label_contrast(light, rect)[1] if image is dark else None
+        check(headlessx.luminance(face) < 0.2 and ratio >= 4.5,
+              "in dark mode %s is dark, %s (light: %s), its label at %.1f : 1" % (name, face, light_face, ratio))
+    box = headlessx.Image(message_shot)
+    ratio, face = headlessx.label_contrast(box, (0, 0, box.width, box.height))
+    check(headlessx.luminance(face) < 0.2 and ratio >= 4.5,
+          "in dark mode the date message is dark, %s, its text at %.1f : 1" % (face, ratio))
+
+
+def registry_values(env, key):
+    """The values of a registry key, by name; {} where there is no such key."""
+    registry = subprocess.run(["wine", "reg", "query", key], env=env, capture_output=True,
+                              text=True).stdout
+    values = {}
+    for line in registry.splitlines():
+        parts = line.split(None, 2)
+        if len(parts) == 3 and parts[1].startswith("REG_"):
+            values[parts[0]] = parts[2].strip()
+    return values
+
+
+def run(env, command):
+    """Runs a Windows program to its end, and Wine's server with it; its status."""
+    status = subprocess.run(["wine"] + command, env=env, capture_output=True).returncode
+    subprocess.run(["wineserver", "-w"], env=env, check=True)
+    return status
+
+
+def unix_path(drive, path):
+    """Where a C:\\ path of the prefix is."""
+    return os.path.join(drive, *path.split("\\")[1:])
+
+
+def installed_files(folder):
+    return sorted(os.listdir(folder)) if os.path.isdir(folder) else []
+
+
+def installer_checks(env, setup, processes):
+    """What the installer knows of what it installed: a second install in
+    the first one's place, a program running while it would be replaced or
+    removed, the install for this user alone, the wizard and its Cancel."""
+    import pefile
+    drive = os.path.join(env["WINEPREFIX"], "drive_c")
+    before = snapshot(drive)
+    tools = os.path.join(drive, "Tools", "cyclecal")
+    default = os.path.join(drive, "Program Files", "cyclecal")
+
+    # Installed into a new folder of its own, then again as Program Files
+    # would be proposed: the second goes where the first went.
+    check(run(env, [setup, "/S", r"/D=C:\Tools\cyclecal"]) == 0, r"installed with /D=C:\Tools\cyclecal")
+    check("stemconv.exe" in installed_files(tools), "the programs in C:\\Tools\\cyclecal")
+    description = version_strings(pefile.PE(os.path.join(tools, "uninstall.exe"))).get("FileDescription")
+    check(description == "cyclecal 1.00 Uninstall", "the uninstaller's description %r" % description)
+    check(run(env, [setup, "/S"]) == 0, "installed again without /D=")
+    check(not os.path.exists(default), "the second install made no copy in Program Files")
+    location = registry_values(env, UNINSTALL_KEY).get("InstallLocation")
+    check(location == r"C:\Tools\cyclecal", "one entry, at the first install's folder: %r" % location)
+
+    # A running program is never left behind by an uninstaller that says it
+    # is done, nor replaced under it.
+    stemconv = [r"C:\Tools\cyclecal\stemconv.exe"]
+    process, _ = open_window(processes, ["wine"] + stemconv, env, CONVERTER)
+    status = run(env, [r"C:\Tools\cyclecal\uninstall.exe", "/S"])
+    check(status != 0 and "stemconv.exe" in installed_files(tools)
+          and registry_values(env, UNINSTALL_KEY).get("InstallLocation") == r"C:\Tools\cyclecal",
+          "the uninstaller refuses while stemconv.exe runs (status %d), and keeps the install" % status)
+    status = run(env, [setup, "/S"])
+    check(status != 0 and "uninstall.exe" in installed_files(tools),
+          "the installer refuses to replace a running stemconv.exe (status %d)" % status)
+    headlessx.stop_all([process])
+    subprocess.run(["wineserver", "-w"], env=env)
+    check(run(env, [r"C:\Tools\cyclecal\uninstall.exe", "/S"]) == 0, "uninstalled once it is closed")
+    left = sorted(snapshot(drive) - before)
+    check(not left, "nothing left of the install in C:\\Tools, C:\\Tools included%s"
+          % (": " + ", ".join(left) if left else ""))
+
+    # For this user alone: the user's own programs folder and entry.
+    check(run(env, [setup, "/S", "/CurrentUser"]) == 0, "installed for this user alone")
+    location = registry_values(env, USER_UNINSTALL_KEY).get("InstallLocation", "")
+    check(location.endswith(r"\AppData\Local\Programs\cyclecal") and not registry_values(env, UNINSTALL_KEY),
+          "this user's install under their programs folder, its entry under HKCU: %r" % location)
+    folder = unix_path(drive, location)
+    user = os.path.join(drive, *location.split("\\")[1:3])  # C:\\users\\NAME
+    shortcut = os.path.join(user, "AppData", "Roaming", "Microsoft", "Windows", "Start Menu", "Programs",
+                            "Stem and Branch Converter.lnk")
+    check("stemconv.exe" in installed_files(folder) and os.path.isfile(shortcut),
+          "this user's programs and Start-menu entries")
+    check(run(env, [location + r"\uninstall.exe", "/S"]) == 0 and not registry_values(env, USER_UNINSTALL_KEY),
+          "this user's install uninstalled, its entry gone")
+    check(not os.path.exists(folder) and not os.path.exists(shortcut),
+          "nothing left of this user's install")
+
+    # The wizard: Cancel asks first; then through its pages to the end.
+    wizard = headlessx.start(processes, ["wine", setup], env)
+    headlessx.wait_for_value(lambda: windows(env, SETUP_TITLE), "the installer's window", 60)
+    headlessx.press(env, ["Escape"], 80, 0)
+    headlessx.wait_for(lambda: len(windows(env, SETUP_TITLE)) == 2, "Cancel's question", 30)
+    headlessx.press(env, ["n"], 80, 0)  # No: the installer goes on
+    headlessx.wait_for(lambda: len(windows(env, SETUP_TITLE)) == 1, "the question to close", 30)
+    # Return on each page, a second apart as a person presses it: the
+    # licence, for whom, the folder; then the last page once installed.
+    headlessx.press(env, ["Return", "Return", "Return"], 80, 1)
+    headlessx.wait_for(lambda: "uninstall.exe" in installed_files(default), "the wizard's install", 60)
+    # Finish, once the last page has come.
+    for _ in range(30):
+        headlessx.press(env, ["Return"], 80, 0)
+        try:
+            wizard.wait(1)
+            break
+        except subprocess.TimeoutExpired:
+            pass
+    check(wizard.poll() == 0, "the wizard ends after its last page (%s)" % wizard.poll())
+    subprocess.run(["wineserver", "-w"], env=env)
+    check("stemconv.exe" in installed_files(default), "the wizard installed in Program Files\\cyclecal")
+    check(run(env, [r"C:\Program Files\cyclecal\uninstall.exe", "/S"]) == 0, "and it uninstalls")
 
 
 def snapshot(drive):
