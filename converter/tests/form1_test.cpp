@@ -932,12 +932,15 @@ void Form1Test::noLeavingWithoutAMove()
     QVERIFY(messages_->seen.empty());
     QCOMPARE(focus(), days);
 
-    // Nor is another window taking the activation.
+    // Nor is another window taking the activation; and the window left for
+    // it stays left, where no X server tells it otherwise.
     QWidget other;
     other.show();
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
     settle();
+    QVERIFY(other.isActiveWindow());
+    QVERIFY(!window_->isActiveWindow());
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     settle();
