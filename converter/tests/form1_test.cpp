@@ -12,6 +12,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFontDatabase>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -394,7 +396,7 @@ void Form1Test::controlsLook_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QRect>("place"); // in the window, in pixels
     QTest::addColumn<QString>("text"); // as it opens; the result lines after 1901/02/05 8:30
-    QTest::addColumn<QString>("family"); // as rendered; empty: shows no text
+    QTest::addColumn<QString>("family"); // the design's; empty: shows no text
     QTest::addColumn<double>("points");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("italic");
@@ -402,9 +404,9 @@ void Form1Test::controlsLook_data()
     QTest::addColumn<QColor>("background"); // invalid: the desktop's own
     QTest::addColumn<int>("alignment");     // of a caption's text
 
-    // Windows' families are drawn in their installed metric twins.
-    const QString sans = QStringLiteral("Liberation Sans");
-    const QString serif = QStringLiteral("Liberation Serif");
+    const QString sans = QStringLiteral("MS Sans Serif");
+    const QString arial = QStringLiteral("Arial");
+    const QString serif = QStringLiteral("Times New Roman");
     const QColor red(255, 0, 0), blue(0, 0, 255), yellow(255, 255, 128), white(Qt::white);
     const QColor desktop;
     constexpr int topLeft = Qt::AlignLeft | Qt::AlignTop;
@@ -424,11 +426,11 @@ void Form1Test::controlsLook_data()
     row("Label3", "QLabel", {24, 96, 105, 25}, u"Calendar Date :"_s, sans, 8.25, true, false, red, yellow);
     row("C_Date", "converter::List", {144, 96, 105, 21}, u""_s, sans, 8.25, true, false, blue, desktop);
     row("Label4", "QLabel", {24, 136, 49, 25}, u"Hour:"_s, sans, 8.25, true, false, red, yellow);
-    row("c_hour", "converter::TextBox", {80, 136, 49, 21}, u""_s, sans, 8.25, true, false, blue, white);
+    row("c_hour", "converter::TextBox", {80, 136, 49, 21}, u""_s, arial, 8.25, true, false, blue, white);
     row("Label5", "QLabel", {144, 136, 49, 25}, u"Minute:"_s, sans, 8.25, true, false, red, yellow);
-    row("c_min", "converter::TextBox", {200, 136, 49, 21}, u""_s, sans, 8.25, true, false, blue, white);
+    row("c_min", "converter::TextBox", {200, 136, 49, 21}, u""_s, arial, 8.25, true, false, blue, white);
     row("Shape1", "converter::Shape", {8, 168, 273, 137}, u""_s, {}, 0, false, false, {}, {});
-    row("Command2", "QPushButton", {304, 176, 105, 25}, u"&OK"_s, sans, 8.25, true, false, desktop, desktop);
+    row("Command2", "QPushButton", {304, 176, 105, 25}, u"&OK"_s, arial, 8.25, true, false, desktop, desktop);
     row("Command1", "QPushButton", {304, 224, 105, 41}, u"&Exit"_s, sans, 8.25, true, false, desktop, desktop);
     row("L_hour", "QLineEdit", {16, 176, 257, 25}, u" Gio : Mau Thin  "_s, serif, 10.5, false, true, blue, white);
     row("l_ngay", "QLineEdit", {16, 208, 257, 25}, u" Ngay : Giap Dan"_s + Pad, serif, 10.5, false, true, blue, white);
@@ -473,11 +475,17 @@ void Form1Test::controlsLook()
     if (family.isEmpty())
         return;
 
+    // Drawn in the design's family where it is installed, as on Windows,
+    // else in its installed metric twin.
+    static const QHash<QString, QString> twins{{u"MS Sans Serif"_s, u"Liberation Sans"_s},
+                                               {u"Arial"_s, u"Liberation Sans"_s},
+                                               {u"Times New Roman"_s, u"Liberation Serif"_s}};
+    const QString drawn = QFontDatabase::styles(family).isEmpty() ? twins.value(family) : family;
     const QFontInfo rendered(widget->font());
-    QCOMPARE(rendered.family(), family);
+    QCOMPARE(rendered.family(), drawn);
     // Asked for by the name of an installed family, which Qt finds without
     // a search for a stand-in.
-    QVERIFY2(widget->font().family().compare(family, Qt::CaseInsensitive) == 0,
+    QVERIFY2(widget->font().family().compare(drawn, Qt::CaseInsensitive) == 0,
              qPrintable(widget->font().family()));
     QCOMPARE(widget->font().pointSizeF(), points);
     QCOMPARE(rendered.bold(), bold);
