@@ -52,8 +52,12 @@ void tellNews(QWidget *panel, const QString &text)
 
 void tellValue(QComboBox *list)
 {
+#ifdef CYCLECAL_ANNOUNCES_LIST_VALUES
     // Named by its caption, which does not change: the new value is announced.
     announce(list, list->currentText());
+#else
+    Q_UNUSED(list);
+#endif
 }
 
 } // namespace converter::screenreader

@@ -24,11 +24,11 @@ import tempfile
 import time
 
 import headlessx
+from converterform import TITLE as CONVERTER
 
 PACKAGES = ["xvfb", "x11-utils", "xdotool", "dbus", "at-spi2-core", "python3-pyatspi", "openbox",
             "kwin-x11", "xfwm4", "xfconf"]
 WINDOW_MANAGERS = ["kwin_x11", "xfwm4-ffm", "xfwm4", "openbox"]
-CONVERTER = "Convert To Lunar Calendar By Can & Chi"
 MESSAGE = "Wrong Date"
 YEAR_BOX = (180, 28)  # in the window, in pixels
 # Debian's, which has python3-pyatspi, whatever python3 comes first on PATH.

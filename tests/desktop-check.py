@@ -25,13 +25,13 @@ import tempfile
 import time
 
 import headlessx
+from converterform import FORM, TITLE as CONVERTER
 
 MARKER = "CYCLECAL_DESKTOP_CHECK_BUS"
 PACKAGES = ["xvfb", "openbox", "xdotool", "x11-utils", "x11-xserver-utils", "imagemagick", "dbus",
             "kde-style-breeze", "plasma-integration", "fonts-noto-core", "qt6-gtk-platformtheme",
             "qgnomeplatform-qt6", "adwaita-qt6", "qt6-svg-plugins", "gsettings-desktop-schemas", "libglib2.0-bin"]
 
-CONVERTER = "Convert To Lunar Calendar By Can & Chi"
 # Places in the converter's client area, in pixels: the buttons, and where a
 # click opens the month list.
 OK_BUTTON = (304, 176, 105, 25)
@@ -222,8 +222,7 @@ class Screen:
             window = self.window(CONVERTER)
             self.xdotool("windowactivate", "--sync", window)
             shots["origin"] = self.origin(window)
-            self.keys("type:1901", "Tab", "type:02", "Tab", "type:05", "Tab", "type:8", "Tab",
-                      "type:30", "Tab", "Return")
+            self.keys(*FORM, "Return")
             shots["form"] = self.shot(name, "form")
             self.xdotool("mousemove", str(shots["origin"][0] + MONTH_LIST[0]),
                          str(shots["origin"][1] + MONTH_LIST[1]), "click", "1")

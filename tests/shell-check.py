@@ -29,6 +29,7 @@ import sys
 import tempfile
 import time
 
+import converterform
 import headlessx
 
 MARKER = "CYCLECAL_SHELL_CHECK"
@@ -40,8 +41,8 @@ PACKAGES = ["gnome-shell", "mutter", "mutter-common-bin", "kwin-wayland", "kwin-
 PROGRAMS = ("stemconv", "cyclecal")
 CONVERTER_SIZE = (436, 317)
 CONVERTER_GROUND = (255, 255, 128)
-FORM = ["1901", "Tab", "02", "Tab", "05", "Tab", "8", "Tab", "30", "Tab", "Return"]
-LINES = ["Gio : Mau Thin", "Ngay : Giap Dan", "Thang: Canh Dan", "Nam  : Tan Suu"]
+FORM = [key[len("type:"):] if key.startswith("type:") else key for key in converterform.FORM] + ["Return"]
+LINES = [line.strip() for line in converterform.LINES]
 # Colours of each icon that no generic or empty icon has: stemconv's leaf
 # and its red top, cyclecal's wings.
 ICON_COLOURS = {"stemconv": [(255, 255, 128), (192, 0, 0)],

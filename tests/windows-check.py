@@ -21,6 +21,7 @@ nothing it made is left. Prints what it measured; the screenshots are kept
 in $WINDOWS_CHECK_SHOTS when that is set.
 """
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -30,19 +31,17 @@ import time
 from xml.etree import ElementTree
 
 import headlessx
+from converterform import FORM, LINES, SPOKEN, TITLE as CONVERTER
 
 PACKAGES = ["wine", "wine64", "xvfb", "xauth", "openbox", "xdotool", "x11-utils", "xclip",
             "imagemagick", "python3-pefile"]
-CONVERTER = "Convert To Lunar Calendar By Can & Chi"
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\cyclecal"
 USER_UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\cyclecal"
-SETUP_TITLE = "cyclecal 1.00 Setup"
+SETUP_TITLE = "cyclecal 1.00 Setup ?"  # a pattern: NSIS ends the title with a blank
 PERSONALIZE_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize"
 SHORTCUTS = {"stemconv": "Stem and Branch Converter", "cyclecal": "Cyclecal"}
 DESCRIPTIONS = SHORTCUTS
 ICON_SIZES = {16, 24, 32, 48, 64, 128, 256}
-FEBRUARY_5 = [" Gio : Mau Thin", " Ngay : Giap Dan", "Thang: Canh Dan", "Nam  : Tan Suu"]
-FORM = ["type:1901", "Tab", "type:02", "Tab", "type:05", "Tab", "type:8", "Tab", "type:30", "Tab"]
 
 # Where the window draws text, in pixels of its client area: the captions
 # whole, the inputs and the result lines inside their frames.
@@ -260,7 +259,7 @@ def run_checks(env, work, shots, setup, linux_stemconv, processes):
     stemconv = ["wine", r"C:\Program Files\cyclecal\stemconv.exe"]
     process, window = open_window(processes, stemconv, env, CONVERTER)
     lines = convert(env, window)
-    check(lines == FEBRUARY_5, "5 February 1901 8:30 converts to %s" % lines)
+    check(lines == LINES, "5 February 1901 8:30 converts to %s" % lines)
     windows_shot = os.path.join(shots, "stemconv-wine.png")
     subprocess.run(["import", "-window", window, windows_shot], env=env, check=True)
     headlessx.stop_all([process])
@@ -282,7 +281,7 @@ def run_checks(env, work, shots, setup, linux_stemconv, processes):
     time.sleep(1)
     check(not windows(env, "Wrong Date"), "no message once the day is put right")
     lines = copy_lines(env)
-    check(lines == FEBRUARY_5, "after the message, the day list had the focus: %s" % lines)
+    check(lines == LINES, "after the message, the day list had the focus: %s" % lines)
     headlessx.stop_all([process])
     subprocess.run(["wineserver", "-w"], env=env)
 
@@ -301,7 +300,8 @@ def run_checks(env, work, shots, setup, linux_stemconv, processes):
         count = differing(first, second, TEXTS + BUTTONS)
         check(count == 0, "outside texts and buttons, %d pixels differ from Linux's window" % count)
 
-    dark_mode_checks(env, shots, processes, windows_shot)
+    dark_mode_checks(env, shots, windows_shot)
+    screen_reader_checks(env, work, processes)
 
     process, window = open_window(processes, ["wine", r"C:\Program Files\cyclecal\cyclecal.exe"], env,
                                   "Butterfly")
@@ -325,6 +325,92 @@ def run_checks(env, work, shots, setup, linux_stemconv, processes):
     installer_checks(env, setup, processes)
 
 
+def read_by_uia(env, work, processes, program, title, keys):
+    """What UI Automation gives a screen reader of `program`'s window: its
+    tree, then each focus change while `keys` are pressed, and what the
+    program hands Windows to announce meanwhile (Wine's stub of
+    UiaRaiseNotificationEvent writes it on standard error)."""
+    uiatree = os.path.join(os.path.dirname(os.path.abspath(sys.argv[1])), "uiatree.exe")
+    errors = os.path.join(work, "uia-program.err")
+    output = os.path.join(work, "uia-tree.out")
+    with open(errors, "w") as program_errors:
+        started = subprocess.Popen(["wine"] + program, stdout=subprocess.DEVNULL, stderr=program_errors,
+                                   env=dict(env, WINEDEBUG="-all,fixme+uiautomation"))
+    processes.append(started)
+    window = headlessx.wait_for_value(lambda: windows(env, title), title, 60)[0]
+    subprocess.run(["xdotool", "windowactivate", "--sync", window], env=env, capture_output=True)
+    with open(output, "w") as tree_output:
+        reader = subprocess.Popen(["wine", uiatree, title], stdin=subprocess.PIPE, stdout=tree_output,
+                                  stderr=subprocess.DEVNULL, env=env)
+    processes.append(reader)
+    headlessx.wait_for(lambda: "listening\n" in open(output).read(), "UI Automation's tree", 60)
+    # A key a second or so apart, as a person types, each after the last one's focus change.
+    headlessx.press(env, keys, 80, 0.6)
+    reader.stdin.close()
+    reader.wait(30)
+    headlessx.stop_all([started])
+    subprocess.run(["wineserver", "-w"], env=env)
+    lines = open(output).read().splitlines()
+    tree = lines[:lines.index("listening")]
+    focus = [line[len("focus "):] for line in lines if line.startswith("focus ")]
+    told = re.findall(r'UiaRaiseNotificationEvent \([^,]*, \d+, \d+, L"(.*)", L""\)', open(errors).read())
+    return tree, focus, told
+
+
+SCREEN_READER_FORM = ["type:1901", "Tab", "Down", "Down", "Tab", "type:05", "Tab", "type:8", "Tab",
+                      "type:30", "Tab", "Return", "Tab", "Tab"]
+FORM1 = "QApplication.converter::Form1"
+CONVERTER_TREE = [
+    'Window "%s" id=%s' % (CONVERTER, FORM1),
+    '  Text "Calendar Year :" id=%s.Label1' % FORM1,
+    '  Edit "Calendar Year :" id=%s.C_Year' % FORM1,
+    '  Image "A beach: the sea, sand, a palm tree, the sun, clouds and birds" id=%s.Image2' % FORM1,
+    '  Text "Calendar Month :" id=%s.Label2' % FORM1,
+    '  ComboBox "Calendar Month :" id=%s.C_month' % FORM1,
+    '  Text "Calendar Date :" id=%s.Label3' % FORM1,
+    '  ComboBox "Calendar Date :" id=%s.C_Date' % FORM1,
+    '  Text "Hour:" id=%s.Label4' % FORM1,
+    '  Edit "Hour:" id=%s.c_hour' % FORM1,
+    '  Text "Minute:" id=%s.Label5' % FORM1,
+    '  Edit "Minute:" id=%s.c_min' % FORM1,
+    '  Group "Results" id=%s.Shape1' % FORM1,
+    '    Edit "Hour" id=%s.Shape1.L_hour' % FORM1,
+    '    Edit "Day" id=%s.Shape1.l_ngay' % FORM1,
+    '    Edit "Month" id=%s.Shape1.l_month' % FORM1,
+    '    Edit "Year" id=%s.Shape1.l_year' % FORM1,
+    '  Button "OK" id=%s.Command2' % FORM1,
+    '  Button "Exit" id=%s.Command1' % FORM1,
+]
+CONVERTER_FOCUS = ['ComboBox "Calendar Month :" id=%s.C_month' % FORM1,
+                   'ComboBox "Calendar Date :" id=%s.C_Date' % FORM1,
+                   'Edit "Hour:" id=%s.c_hour' % FORM1, 'Edit "Minute:" id=%s.c_min' % FORM1,
+                   'Button "OK" id=%s.Command2' % FORM1, 'Button "Exit" id=%s.Command1' % FORM1,
+                   'Edit "Calendar Year :" id=%s.C_Year' % FORM1]
+
+
+def screen_reader_checks(env, work, processes):
+    """What NVDA or Narrator would read, against a bare Qt window with the
+    same kinds of controls: each control's type, name and AutomationId, a
+    focus change a Tab, the four lines at OK as one announcement, and each
+    change of a list told once, by its value, as a bare combo box tells it."""
+    bare = os.path.join(os.path.dirname(os.path.abspath(sys.argv[1])), "bare_window.exe")
+    tree, focus, told = read_by_uia(env, work, processes, [bare, "--form"], "Bare form",
+                                    ["type:1901", "Tab", "Down", "Down", "Tab"])
+    print("\n".join(["a bare Qt window:"] + tree + ["focus " + f for f in focus]))
+    kinds = {line.split()[0] for line in tree}
+    check(not told, "the bare window's combo box announces nothing on a change (%s)" % told)
+    tree, focus, told = read_by_uia(env, work, processes, [r"C:\Program Files\cyclecal\stemconv.exe"],
+                                    CONVERTER, SCREEN_READER_FORM)
+    shown = [re.sub(r" aria=.*", "", line) for line in tree]
+    check(shown == CONVERTER_TREE, "UI Automation's tree of the converter:\n    " + "\n    ".join(tree))
+    check({line.split()[0] for line in shown} - {"Window", "Text", "Image", "Group"} <= kinds,
+          "its controls of the kinds a bare window's are (%s)" % sorted(kinds))
+    focus = [re.sub(r" aria=.*", "", line) for line in focus]
+    check(focus == CONVERTER_FOCUS, "one focus change a Tab, in the window's order:\n    " + "\n    ".join(focus))
+    check(told == [", ".join(SPOKEN)],
+          "OK hands Windows the four lines as one announcement, the lists' changes none: %s" % told)
+
+
 def set_dark_mode(env, dark):
     """Windows' dark mode for apps, as its Settings set it."""
     subprocess.run(["wine", "reg", "add", PERSONALIZE_KEY, "/v", "AppsUseLightTheme", "/t", "REG_DWORD",
@@ -332,34 +418,38 @@ def set_dark_mode(env, dark):
     subprocess.run(["wineserver", "-w"], env=env, check=True)
 
 
-def dark_mode_checks(env, shots, processes, light_shot):
+def dark_mode_checks(env, shots, light_shot):
     """With Windows' dark mode for apps, the two buttons, the message and the
     butterfly window's Exit take its colours; the converter's controls keep
     the window's own."""
     stemconv = ["wine", r"C:\Program Files\cyclecal\stemconv.exe"]
+    dark_shot = os.path.join(shots, "stemconv-wine-dark.png")
+    message_shot = os.path.join(shots, "message-wine-dark.png")
+    butterfly_shot = os.path.join(shots, "cyclecal-wine-dark.png")
+    started = []  # this check's programs, ended however it ends
     set_dark_mode(env, True)
     try:
-        process, window = open_window(processes, stemconv, env, CONVERTER)
+        process, window = open_window(started, stemconv, env, CONVERTER)
         convert(env, window)
-        dark_shot = os.path.join(shots, "stemconv-wine-dark.png")
         subprocess.run(["import", "-window", window, dark_shot], env=env, check=True)
-        headlessx.press(env, ["shift+Tab", "shift+Tab", "shift+Tab"], 80, 0.2)  # back to the day list
-        headlessx.press(env, ["type:30", "Tab"], 80, 0.2)
-        message = headlessx.wait_for_value(lambda: windows(env, "Wrong Date"), "the date message", 30)[0]
-        message_shot = os.path.join(shots, "message-wine-dark.png")
-        subprocess.run(["import", "-window", message, message_shot], env=env, check=True)
-        headlessx.press(env, ["Return"], 80, 0)
-        headlessx.wait_for(lambda: not windows(env, "Wrong Date"), "the message to close")
         headlessx.stop_all([process])
         subprocess.run(["wineserver", "-w"], env=env)
 
-        process, window = open_window(processes, ["wine", r"C:\Program Files\cyclecal\cyclecal.exe"], env,
+        process, window = open_window(started, stemconv, env, CONVERTER)
+        headlessx.press(env, FORM[:4] + ["type:30", "Tab"], 80, 0.3)
+        message = headlessx.wait_for_value(lambda: windows(env, "Wrong Date"), "the date message", 30)[0]
+        subprocess.run(["import", "-window", message, message_shot], env=env, check=True)
+        headlessx.stop_all([process])
+        subprocess.run(["wineserver", "-w"], env=env)
+
+        process, window = open_window(started, ["wine", r"C:\Program Files\cyclecal\cyclecal.exe"], env,
                                       "Butterfly")
-        butterfly_shot = os.path.join(shots, "cyclecal-wine-dark.png")
         subprocess.run(["import", "-window", window, butterfly_shot], env=env, check=True)
         headlessx.stop_all([process])
         subprocess.run(["wineserver", "-w"], env=env)
     finally:
+        headlessx.stop_all(started)
+        subprocess.run(["wineserver", "-w"], env=env)
         set_dark_mode(env, False)
 
     dark, light = headlessx.Image(dark_shot), headlessx.Image(light_shot)
@@ -391,10 +481,12 @@ def registry_values(env, key):
     return values
 
 
-def run(env, command):
-    """Runs a Windows program to its end, and Wine's server with it; its status."""
+def run(env, command, alone=True):
+    """Runs a Windows program to its end, and, when it runs `alone`, Wine's
+    server with it; its status."""
     status = subprocess.run(["wine"] + command, env=env, capture_output=True).returncode
-    subprocess.run(["wineserver", "-w"], env=env, check=True)
+    if alone:
+        subprocess.run(["wineserver", "-w"], env=env, check=True)
     return status
 
 
@@ -422,7 +514,7 @@ def installer_checks(env, setup, processes):
     check(run(env, [setup, "/S", r"/D=C:\Tools\cyclecal"]) == 0, r"installed with /D=C:\Tools\cyclecal")
     check("stemconv.exe" in installed_files(tools), "the programs in C:\\Tools\\cyclecal")
     description = version_strings(pefile.PE(os.path.join(tools, "uninstall.exe"))).get("FileDescription")
-    check(description == "cyclecal 1.00 Uninstall", "the uninstaller's description %r" % description)
+    check(description == "Installs and uninstalls cyclecal 1.00", "the uninstaller's description %r" % description)
     check(run(env, [setup, "/S"]) == 0, "installed again without /D=")
     check(not os.path.exists(default), "the second install made no copy in Program Files")
     location = registry_values(env, UNINSTALL_KEY).get("InstallLocation")
@@ -432,11 +524,13 @@ def installer_checks(env, setup, processes):
     # is done, nor replaced under it.
     stemconv = [r"C:\Tools\cyclecal\stemconv.exe"]
     process, _ = open_window(processes, ["wine"] + stemconv, env, CONVERTER)
-    status = run(env, [r"C:\Tools\cyclecal\uninstall.exe", "/S"])
+    # Run where it is (_?=), the uninstaller's own status comes back, not its
+    # starter's.
+    status = run(env, [r"C:\Tools\cyclecal\uninstall.exe", "/S", r"_?=C:\Tools\cyclecal"], alone=False)
     check(status != 0 and "stemconv.exe" in installed_files(tools)
           and registry_values(env, UNINSTALL_KEY).get("InstallLocation") == r"C:\Tools\cyclecal",
           "the uninstaller refuses while stemconv.exe runs (status %d), and keeps the install" % status)
-    status = run(env, [setup, "/S"])
+    status = run(env, [setup, "/S"], alone=False)
     check(status != 0 and "uninstall.exe" in installed_files(tools),
           "the installer refuses to replace a running stemconv.exe (status %d)" % status)
     headlessx.stop_all([process])

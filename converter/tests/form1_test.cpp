@@ -1324,7 +1324,8 @@ QStringList &announced()
 
 void Form1Test::listsTellTheirValue()
 {
-    // A list's value is announced (Qt 6.8) or is its description; its hidden
+    // A list's value is announced (Qt 6.8, but on Windows, where the value
+    // change itself is told) or is its description; its hidden
     // list follows it, so that a reader, which hears the current item of
     // that list, hears a value chosen with the list closed.
     announced().clear();
@@ -1356,7 +1357,9 @@ void Form1Test::listsTellTheirValue()
         QAccessibleInterface *list = QAccessible::queryAccessibleInterface(months);
         QCOMPARE(list->text(QAccessible::Value), QLatin1String(expected));
 #ifdef CYCLECAL_QT68_BRIDGE
+#ifdef CYCLECAL_ANNOUNCES_LIST_VALUES
         expectedAnnouncements << QLatin1String(expected);
+#endif
         QCOMPARE(announced(), expectedAnnouncements);
         QCOMPARE(list->text(QAccessible::Description), QString());
         QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Calendar Month :"));
