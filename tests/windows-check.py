@@ -301,6 +301,7 @@ def run_checks(env, work, shots, setup, linux_stemconv, processes):
         check(count == 0, "outside texts and buttons, %d pixels differ from Linux's window" % count)
 
     dark_mode_checks(env, shots, windows_shot)
+    answer_checks(env)
     screen_reader_checks(env, work, processes)
 
     process, window = open_window(processes, ["wine", r"C:\Program Files\cyclecal\cyclecal.exe"], env,
@@ -409,6 +410,29 @@ def screen_reader_checks(env, work, processes):
     check(focus == CONVERTER_FOCUS, "one focus change a Tab, in the window's order:\n    " + "\n    ".join(focus))
     check(told == [", ".join(SPOKEN)],
           "OK hands Windows the four lines as one announcement, the lists' changes none: %s" % told)
+
+
+# What a Windows user reads of --help and --version: started from Explorer,
+# in a message box; typed in a console, in that console.
+ANSWERS = [
+    ("stemconv", "--help", "explorer",
+     r'message box "stemconv"\nUsage: stemconv \[Qt options\]\nNames the double-hour.*See also stemconv\(1\)\.\nstatus 0\n$'),
+    ("stemconv", "--help", "console",
+     r'\nUsage: stemconv \[Qt options\]\nNames the double-hour.*See also stemconv\(1\)\.\n.*status 0\n$'),
+    ("cyclecal", "--version", "explorer", r'message box "cyclecal"\ncyclecal 1\.00\nstatus 0\n$'),
+    ("cyclecal", "--version", "console", r'\ncyclecal 1\.00\n.*status 0\n$'),
+]
+
+
+def answer_checks(env):
+    launcher = os.path.join(os.path.dirname(os.path.abspath(sys.argv[1])), "launcher.exe")
+    for program, option, way, expected in ANSWERS:
+        answer = subprocess.run(["wine", launcher, "--" + way, r"C:\Program Files\cyclecal\%s.exe" % program,
+                                 option], env=env, capture_output=True, text=True).stdout
+        subprocess.run(["wineserver", "-w"], env=env)
+        check(re.search(expected, answer, re.DOTALL) is not None,
+              "%s %s %s: %s" % (program, option, {"explorer": "from Explorer", "console": "in a console"}[way],
+                                answer.strip().replace("\n", " | ")[:160]))
 
 
 def set_dark_mode(env, dark):
