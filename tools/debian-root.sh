@@ -5,6 +5,7 @@
 #   . tools/debian-root.sh
 #   trap 'root_unmount_all' EXIT
 #   root_make SUITE DIR; root_mount_system DIR; root_bind FROM DIR/TO
+#   root_run DIR COMMAND
 # Each mount is noted as it is made; root_unmount_all undoes them, newest
 # first, and fails if one stays. As root, or through sudo.
 
@@ -44,6 +45,13 @@ root_bind() {
     $as_root mkdir -p "$2"
     $as_root mount --bind "$1" "$2"
     root_mounted="$2 $root_mounted"
+}
+
+# COMMAND run in DIR/src of the root, as a new login of its root user would
+# run it: with no locale and none of the caller's environment.
+root_run() {
+    $as_root env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
+        chroot "$1" sh -c "cd /src && $2"
 }
 
 root_unmount_all() {

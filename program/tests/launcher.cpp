@@ -38,20 +38,6 @@ std::wstring quoted(std::wstring argument)
     return argument.find_first_of(L" \t\"") == std::wstring::npos ? argument : L'"' + argument + L'"';
 }
 
-// Under Wine, CTest hands over the host's paths: the host's root is the
-// drive Z: there.
-std::wstring windowsPath(std::wstring path)
-{
-    if (!path.empty() && path[0] == L'/') {
-        for (wchar_t &c : path) {
-            if (c == L'/')
-                c = L'\\';
-        }
-        path = L"Z:" + path;
-    }
-    return path;
-}
-
 struct MessageBoxFound {
     DWORD process;
     HWND box = nullptr;
@@ -139,7 +125,7 @@ int wmain(int argc, wchar_t *argv[])
         std::fputs("usage: launcher --explorer|--console PROGRAM [ARGUMENT...]\n", stderr);
         return 2;
     }
-    std::wstring command = quoted(windowsPath(argv[2]));
+    std::wstring command = quoted(argv[2]);
     for (int i = 3; i < argc; ++i)
         command += L' ' + quoted(argv[i]);
 
