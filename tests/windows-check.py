@@ -239,10 +239,9 @@ def run_checks(env, work, shots, setup, linux_stemconv, processes):
     menu = os.path.join(drive, "ProgramData", "Microsoft", "Windows", "Start Menu", "Programs")
     before = snapshot(drive)
 
-    status = subprocess.run(["wine", setup, "/S"], env=env, capture_output=True).returncode
-    subprocess.run(["wineserver", "-w"], env=env, check=True)
+    status = run(env, [setup, "/S"])
     check(status == 0, "the installer ends with status %d after a silent install" % status)
-    installed = sorted(os.listdir(folder)) if os.path.isdir(folder) else []
+    installed = installed_files(folder)
     check({"stemconv.exe", "cyclecal.exe", "uninstall.exe", "LICENSE.txt", "THIRD-PARTY.txt",
            "licenses"} <= set(installed), "installed in Program Files\\cyclecal: %s" % ", ".join(installed))
     for program, title in SHORTCUTS.items():
@@ -301,8 +300,8 @@ def run_checks(env, work, shots, setup, linux_stemconv, processes):
         check(count == 0, "outside texts and buttons, %d pixels differ from Linux's window" % count)
 
     dark_mode_checks(env, shots, windows_shot)
-    answer_checks(env)
-    screen_reader_checks(env, work, processes)
+    answer_checks(env, setup)
+    screen_reader_checks(env, work, setup, processes)
 
     process, window = open_window(processes, ["wine", r"C:\Program Files\cyclecal\cyclecal.exe"], env,
                                   "Butterfly")
@@ -314,9 +313,7 @@ def run_checks(env, work, shots, setup, linux_stemconv, processes):
         check(False, "cyclecal's Exit ends it")
     subprocess.run(["wineserver", "-w"], env=env)
 
-    status = subprocess.run(["wine", os.path.join(folder, "uninstall.exe"), "/S"], env=env,
-                            capture_output=True).returncode
-    subprocess.run(["wineserver", "-w"], env=env, check=True)
+    status = run(env, [os.path.join(folder, "uninstall.exe"), "/S"])
     check(status == 0, "the uninstaller ends with status %d" % status)
     left = sorted(snapshot(drive) - before)
     check(not left, "the uninstaller leaves nothing behind%s" % (": " + ", ".join(left) if left else ""))
@@ -326,12 +323,17 @@ def run_checks(env, work, shots, setup, linux_stemconv, processes):
     installer_checks(env, setup, processes)
 
 
-def read_by_uia(env, work, processes, program, title, keys):
+def built(setup, name):
+    """A program of the Windows build, which SETUP.EXE lies among."""
+    return os.path.join(os.path.dirname(setup), name)
+
+
+def read_by_uia(env, work, setup, processes, program, title, keys):
     """What UI Automation gives a screen reader of `program`'s window: its
     tree, then each focus change while `keys` are pressed, and what the
     program hands Windows to announce meanwhile (Wine's stub of
     UiaRaiseNotificationEvent writes it on standard error)."""
-    uiatree = os.path.join(os.path.dirname(os.path.abspath(sys.argv[1])), "uiatree.exe")
+    uiatree = built(setup, "uiatree.exe")
     errors = os.path.join(work, "uia-program.err")
     output = os.path.join(work, "uia-tree.out")
     with open(errors, "w") as program_errors:
@@ -389,18 +391,18 @@ CONVERTER_FOCUS = ['ComboBox "Calendar Month :" id=%s.C_month' % FORM1,
                    'Edit "Calendar Year :" id=%s.C_Year' % FORM1]
 
 
-def screen_reader_checks(env, work, processes):
+def screen_reader_checks(env, work, setup, processes):
     """What NVDA or Narrator would read, against a bare Qt window with the
     same kinds of controls: each control's type, name and AutomationId, a
     focus change a Tab, the four lines at OK as one announcement, and each
     change of a list told once, by its value, as a bare combo box tells it."""
-    bare = os.path.join(os.path.dirname(os.path.abspath(sys.argv[1])), "bare_window.exe")
-    tree, focus, told = read_by_uia(env, work, processes, [bare, "--form"], "Bare form",
+    tree, focus, told = read_by_uia(env, work, setup, processes, [built(setup, "bare_window.exe"), "--form"],
+                                    "Bare form",
                                     ["type:1901", "Tab", "Down", "Down", "Tab"])
     print("\n".join(["a bare Qt window:"] + tree + ["focus " + f for f in focus]))
     kinds = {line.split()[0] for line in tree}
     check(not told, "the bare window's combo box announces nothing on a change (%s)" % told)
-    tree, focus, told = read_by_uia(env, work, processes, [r"C:\Program Files\cyclecal\stemconv.exe"],
+    tree, focus, told = read_by_uia(env, work, setup, processes, [r"C:\Program Files\cyclecal\stemconv.exe"],
                                     CONVERTER, SCREEN_READER_FORM)
     shown = [re.sub(r" aria=.*", "", line) for line in tree]
     check(shown == CONVERTER_TREE, "UI Automation's tree of the converter:\n    " + "\n    ".join(tree))
@@ -424,8 +426,8 @@ ANSWERS = [
 ]
 
 
-def answer_checks(env):
-    launcher = os.path.join(os.path.dirname(os.path.abspath(sys.argv[1])), "launcher.exe")
+def answer_checks(env, setup):
+    launcher = built(setup, "launcher.exe")
     for program, option, way, expected in ANSWERS:
         answer = subprocess.run(["wine", launcher, "--" + way, r"C:\Program Files\cyclecal\%s.exe" % program,
                                  option], env=env, capture_output=True, text=True).stdout
@@ -433,6 +435,16 @@ def answer_checks(env):
         check(re.search(expected, answer, re.DOTALL) is not None,
               "%s %s %s: %s" % (program, option, {"explorer": "from Explorer", "console": "in a console"}[way],
                                 answer.strip().replace("\n", " | ")[:160]))
+
+
+def shoot(env, window, path):
+    """A screenshot of `window` once it has painted: Wine maps a window
+    before it paints it, all of one colour until then."""
+    def painted():
+        subprocess.run(["import", "-window", window, path], env=env, check=True)
+        pixels = headlessx.Image(path).pixels
+        return len({pixels[i:i + 3] for i in range(0, len(pixels), 3 * 101)}) > 1
+    headlessx.wait_for(painted, "the window painted in " + os.path.basename(path), 30)
 
 
 def set_dark_mode(env, dark):
@@ -455,20 +467,20 @@ def dark_mode_checks(env, shots, light_shot):
     try:
         process, window = open_window(started, stemconv, env, CONVERTER)
         convert(env, window)
-        subprocess.run(["import", "-window", window, dark_shot], env=env, check=True)
+        shoot(env, window, dark_shot)
         headlessx.stop_all([process])
         subprocess.run(["wineserver", "-w"], env=env)
 
         process, window = open_window(started, stemconv, env, CONVERTER)
         headlessx.press(env, FORM[:4] + ["type:30", "Tab"], 80, 0.3)
         message = headlessx.wait_for_value(lambda: windows(env, "Wrong Date"), "the date message", 30)[0]
-        subprocess.run(["import", "-window", message, message_shot], env=env, check=True)
+        shoot(env, message, message_shot)
         headlessx.stop_all([process])
         subprocess.run(["wineserver", "-w"], env=env)
 
         process, window = open_window(started, ["wine", r"C:\Program Files\cyclecal\cyclecal.exe"], env,
                                       "Butterfly")
-        subprocess.run(["import", "-window", window, butterfly_shot], env=env, check=True)
+        shoot(env, window, butterfly_shot)
         headlessx.stop_all([process])
         subprocess.run(["wineserver", "-w"], env=env)
     finally:
