@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -108,8 +109,18 @@ double readDecimal(std::string_view s)
         text = withExponent;
     }
     double value = 0;
+#if defined(__cpp_lib_to_chars)
     const auto [end, ec] =
         std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+#else
+    // A C++ library without from_chars for double (emscripten's, for the
+    // web): its C library's strtod reads the text alike, nearest double and
+    // all, in the one locale, "C", that it has. Out of range, it gives the
+    // infinity or the zero that the lines below work out.
+    const std::string terminated(text);
+    value = std::strtod(terminated.c_str(), nullptr);
+    const std::errc ec{};
+#endif
     if (ec == std::errc::result_out_of_range) {
         // Too large or too small: the power of ten of the first significant
         // digit tells which.

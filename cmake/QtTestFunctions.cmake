@@ -77,11 +77,12 @@ endfunction()
 
 # A static Qt links into a program only the platform plugin of the system it
 # runs on. The tests, and a program asked for -platform offscreen as on
-# Linux, need the offscreen one too.
+# Linux, need the offscreen one too, where there is one: a browser has its
+# page alone.
 #   cyclecal_link_offscreen(target)
 function(cyclecal_link_offscreen target)
     get_target_property(type Qt6::Core TYPE)
-    if(type STREQUAL "STATIC_LIBRARY")
+    if(type STREQUAL "STATIC_LIBRARY" AND NOT EMSCRIPTEN)
         qt_import_plugins(${target} INCLUDE Qt6::QOffscreenIntegrationPlugin)
     endif()
 endfunction()

@@ -357,9 +357,20 @@ void Form1::showMessage(Message message)
         messageBox_ = new QMessageBox(QMessageBox::Warning, QString(), QString(), QMessageBox::Ok, this);
     messageBox_->setWindowTitle(date ? QStringLiteral("Wrong Date") : QStringLiteral("Wrong Time"));
     messageBox_->setText(date ? QStringLiteral("Date is not correct") : QStringLiteral("Time is not correct"));
+    const auto answered = [this, date] {
+        activateWindow();
+        moveFocus(date ? static_cast<QWidget *>(dayList_) : hourBox_);
+    };
+#ifdef Q_OS_WASM
+    // A browser's page cannot wait for the answer inside this call but with
+    // Asyncify, at a megabyte and more to download: the message opens, and
+    // its answer moves the focus.
+    connect(messageBox_, &QDialog::finished, this, answered, Qt::SingleShotConnection);
+    messageBox_->open();
+#else
     messageBox_->exec();
-    activateWindow();
-    moveFocus(date ? static_cast<QWidget *>(dayList_) : hourBox_);
+    answered();
+#endif
 }
 
 // A move the window makes itself is no user leaving a box.

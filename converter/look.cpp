@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "converter/look.h"
 
+#include <QDir>
 #include <QFont>
 #include <QFontDatabase>
 #include <QPalette>
@@ -58,6 +59,12 @@ QPalette lightPalette()
 
 void substituteFonts()
 {
+#ifdef CYCLECAL_CARRIES_FONTS
+    // A browser's page has no fonts installed but Qt's own: the page
+    // carries the stand-ins that the desktop has from fonts-liberation.
+    for (const QString &file : QDir(QStringLiteral(":/standins")).entryList())
+        QFontDatabase::addApplicationFont(QStringLiteral(":/standins/") + file);
+#endif
     // MS Sans Serif is rarely installed anywhere else, and fontconfig's
     // generic stand-in is too wide for the captions: Arial's twin takes its
     // place.

@@ -15,8 +15,9 @@ constexpr QColor Yellow{255, 255, 128};
 constexpr QColor Blue{0, 0, 255};
 constexpr QColor Red{255, 0, 0};
 
-// Names the stand-ins of the design's fonts for Qt: once, where the
-// application is made, before font() is asked.
+// Names the stand-ins of the design's fonts for Qt, and where the build
+// carries them (for the web), adds them: once, where the application is
+// made, before font() is asked.
 void substituteFonts();
 
 // The design's font, by its Windows family name: where that family is not

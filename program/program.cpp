@@ -21,6 +21,11 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
+#ifdef Q_OS_WASM
+#include <QWidget>
+#include <emscripten.h>
+#include <emscripten/val.h>
+#endif
 
 namespace program {
 
@@ -156,6 +161,30 @@ bool noDisplayGiven(int argc, char *argv[])
 #endif
 }
 
+#ifdef Q_OS_WASM
+// In a browser the program's window is shown in its page (see
+// packaging/web/page.js): the page frames it at its own size, titled as it
+// is, and the window fills that frame, without the title bar that Qt draws
+// around any other window in a page.
+class PageFrame : public QObject
+{
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(object);
+        if (event->type() != QEvent::Show || !widget || !widget->isWindow() || widget->parentWidget())
+            return false;
+        qApp->removeEventFilter(this);
+        // Qt shows the first window full screen, in all of the page's room:
+        // its own size is its normal one.
+        const QSize size = widget->normalGeometry().size();
+        emscripten::val::global("cyclecalPage")
+            .call<void>("windowShown", widget->windowTitle().toStdString(), size.width(), size.height());
+        return false;
+    }
+};
+#endif
+
 } // namespace
 
 void prepareApplication(const Description &description)
@@ -207,6 +236,14 @@ int run(int argc, char *argv[], const Description &description, const std::funct
     }
 
     prepareApplication(description);
+#ifdef Q_OS_WASM
+    PageFrame frame;
+    app.installEventFilter(&frame);
+    // In a browser's page exec() never returns: the page's own loop runs
+    // the program. Its end, when its last window closes, ends the runtime,
+    // which tells the page.
+    QObject::connect(&app, &QGuiApplication::lastWindowClosed, [] { emscripten_force_exit(0); });
+#endif
     return window();
 }
 

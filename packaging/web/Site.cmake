@@ -1,0 +1,28 @@
+# SPDX-FileCopyrightText: 2026 The cyclecal developers
+# SPDX-License-Identifier: MIT
+# Finishes the staged site in SITE: writes its service worker from TEMPLATE,
+# listing every file it keeps and named by their contents, then lays each
+# file a server would compress beside itself, brotli and gzip alike:
+#   cmake -DSITE=DIR -DTEMPLATE=sw.js.in -DBROTLI=brotli -DGZIP=gzip -P Site.cmake
+file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
+# The source and the licences are for reading, not for running offline.
+list(FILTER files EXCLUDE REGEX "^licenses/")
+list(SORT files)
+set(listed "'./'")
+set(contents "")
+foreach(file IN LISTS files)
+    string(APPEND listed ", '${file}'")
+    file(SHA256 ${SITE}/${file} hash)
+    string(APPEND contents "${file} ${hash}\n")
+endforeach()
+string(SHA256 version "${contents}")
+string(SUBSTRING ${version} 0 16 CYCLECAL_SITE_VERSION)
+set(CYCLECAL_SITE_FILES "${listed}")
+configure_file(${TEMPLATE} ${SITE}/sw.js @ONLY)
+
+file(GLOB_RECURSE compressible ${SITE}/*.html ${SITE}/*.js ${SITE}/*.wasm ${SITE}/*.css
+    ${SITE}/*.svg ${SITE}/*.webmanifest ${SITE}/*.txt)
+foreach(file IN LISTS compressible)
+    execute_process(COMMAND ${BROTLI} --best --force --keep ${file} COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND ${GZIP} -9 --no-name --force --keep ${file} COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
