@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "converter/look.h"
 
-#include <QDir>
 #include <QFont>
 #include <QFontDatabase>
 #include <QPalette>
@@ -55,23 +54,33 @@ QPalette lightPalette()
     return palette;
 }
 
+// The stand-in the build carries for the design's `family`, where it
+// carries one (for the web, whose page has no fonts but Qt's own).
+QStringList carriedStandIn(const QString &family)
+{
+#ifdef CYCLECAL_CARRIES_FONTS
+    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/standins/%1.ttf").arg(family));
+    return QFontDatabase::applicationFontFamilies(id);
+#else
+    Q_UNUSED(family);
+    return {};
+#endif
+}
+
 } // namespace
 
 void substituteFonts()
 {
-#ifdef CYCLECAL_CARRIES_FONTS
-    // A browser's page has no fonts installed but Qt's own: the page
-    // carries the stand-ins that the desktop has from fonts-liberation.
-    for (const QString &file : QDir(QStringLiteral(":/standins")).entryList())
-        QFontDatabase::addApplicationFont(QStringLiteral(":/standins/") + file);
-#endif
+    const QStringList arial =
+        QStringList(QStringLiteral("Liberation Sans")) + carriedStandIn(QStringLiteral("Arial"));
+    const QStringList times = QStringList(QStringLiteral("Liberation Serif")) +
+                              carriedStandIn(QStringLiteral("Times New Roman"));
     // MS Sans Serif is rarely installed anywhere else, and fontconfig's
     // generic stand-in is too wide for the captions: Arial's twin takes its
     // place.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), QStringList(QStringLiteral("Arial")) + arial);
+    QFont::insertSubstitutions(QStringLiteral("Arial"), arial);
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"), times);
 }
 
 QFont font(const QString &family, qreal points, bool bold, bool italic)

@@ -4,9 +4,13 @@
 // later: it names a list by its value and carries announcements.
 #include "converter/listaccessible.h"
 #include "converter/screenreader.h"
+#ifdef Q_OS_WASM
+#include "converter/webaccessibility.h"
+#endif
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QWidget>
 
 namespace converter::screenreader {
 
@@ -48,6 +52,10 @@ void prepareNews(QWidget *)
 void tellNews(QWidget *panel, const QString &text)
 {
     announce(panel, text);
+#ifdef Q_OS_WASM
+    // Qt for WebAssembly passes no announcement on to the page.
+    webaccessibility::announce(panel->window(), text);
+#endif
 }
 
 void tellValue(QComboBox *list)
@@ -57,6 +65,9 @@ void tellValue(QComboBox *list)
     announce(list, list->currentText());
 #else
     Q_UNUSED(list);
+#endif
+#ifdef Q_OS_WASM
+    webaccessibility::update(list->window());
 #endif
 }
 

@@ -22,6 +22,8 @@
 #include <windows.h>
 #endif
 #ifdef Q_OS_WASM
+#include "converter/webaccessibility.h"
+
 #include <QWidget>
 #include <emscripten.h>
 #include <emscripten/val.h>
@@ -180,6 +182,8 @@ protected:
         const QSize size = widget->normalGeometry().size();
         emscripten::val::global("cyclecalPage")
             .call<void>("windowShown", widget->windowTitle().toStdString(), size.width(), size.height());
+        QMetaObject::invokeMethod(
+            widget, [widget] { converter::webaccessibility::mirror(widget); }, Qt::QueuedConnection);
         return false;
     }
 };
@@ -242,7 +246,10 @@ int run(int argc, char *argv[], const Description &description, const std::funct
     // In a browser's page exec() never returns: the page's own loop runs
     // the program. Its end, when its last window closes, ends the runtime,
     // which tells the page.
-    QObject::connect(&app, &QGuiApplication::lastWindowClosed, [] { emscripten_force_exit(0); });
+    QObject::connect(&app, &QGuiApplication::lastWindowClosed, [] {
+        // From the browser's loop, which takes the runtime's end as an end.
+        emscripten_async_call([](void *) { emscripten_force_exit(0); }, nullptr, 0);
+    });
 #endif
     return window();
 }

@@ -1,19 +1,23 @@
 # SPDX-FileCopyrightText: 2026 The cyclecal developers
 # SPDX-License-Identifier: MIT
 # Finishes the staged site in SITE: writes its service worker from TEMPLATE,
-# listing every file it keeps and named by their contents, then lays each
+# listing the files it keeps at once and named by all files' contents,
+# then lays each
 # file a server would compress beside itself, brotli and gzip alike:
 #   cmake -DSITE=DIR -DTEMPLATE=sw.js.in -DBROTLI=brotli -DGZIP=gzip -P Site.cmake
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
-# The source and the licences are for reading, not for running offline.
-list(FILTER files EXCLUDE REGEX "^licenses/")
 list(SORT files)
-set(listed "'./'")
 set(contents "")
 foreach(file IN LISTS files)
-    string(APPEND listed ", '${file}'")
     file(SHA256 ${SITE}/${file} hash)
     string(APPEND contents "${file} ${hash}\n")
+endforeach()
+# Kept at once: the converter's page and what it loads. The source and the
+# licences are for reading, and the butterfly's page is kept once visited.
+list(FILTER files EXCLUDE REGEX "^(licenses/|butterfly\\.html|cyclecal\\.|icons/cyclecal)")
+set(listed "'./'")
+foreach(file IN LISTS files)
+    string(APPEND listed ", '${file}'")
 endforeach()
 string(SHA256 version "${contents}")
 string(SUBSTRING ${version} 0 16 CYCLECAL_SITE_VERSION)

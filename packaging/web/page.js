@@ -20,9 +20,11 @@ window.cyclecalPage = {
         frame.style.height = `${height}px`;
         frame.style.visibility = 'visible';
         const needed = width + 2 * pageMargin;
-        const viewport = document.querySelector('meta[name="viewport"]');
-        viewport.content = Math.min(window.screen.width, window.innerWidth) < needed
-            ? `width=${needed}` : 'width=device-width, initial-scale=1';
+        const room = Math.min(window.screen.width, window.innerWidth);
+        if (room < needed) {
+            document.querySelector('meta[name="viewport"]').content =
+                `width=${needed}, initial-scale=${room / needed}`;
+        }
     },
 };
 
