@@ -68,6 +68,19 @@ class Image:
         return [self.pixel(x, y) for y in range(y0, y0 + h) for x in range(x0, x0 + w)]
 
 
+def differing(first, second, masks):
+    """Pixels of two same-sized pictures that differ by more than a tenth
+    of a channel's range, outside the rectangles `masks`."""
+    count = 0
+    for y in range(first.height):
+        for x in range(first.width):
+            if any(left <= x < left + w and top <= y < top + h for left, top, w, h in masks):
+                continue
+            if max(abs(a - b) for a, b in zip(first.pixel(x, y), second.pixel(x, y))) > 25:
+                count += 1
+    return count
+
+
 def luminance(colour):
     """The relative luminance of an sRGB colour, as WCAG reckons it."""
     def channel(c):

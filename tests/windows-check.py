@@ -31,7 +31,7 @@ import time
 from xml.etree import ElementTree
 
 import headlessx
-from converterform import FORM, LINES, SPOKEN, TITLE as CONVERTER
+from converterform import BUTTONS, FORM, LINES, SPOKEN, TEXTS, TITLE as CONVERTER
 
 PACKAGES = ["wine", "wine64", "xvfb", "xauth", "openbox", "xdotool", "x11-utils", "xclip",
             "imagemagick", "python3-pefile"]
@@ -43,13 +43,6 @@ SHORTCUTS = {"stemconv": "Stem and Branch Converter", "cyclecal": "Cyclecal"}
 DESCRIPTIONS = SHORTCUTS
 ICON_SIZES = {16, 24, 32, 48, 64, 128, 256}
 
-# Where the window draws text, in pixels of its client area: the captions
-# whole, the inputs and the result lines inside their frames.
-TEXTS = [(24, 16, 105, 25), (24, 56, 105, 25), (24, 96, 105, 25), (24, 136, 49, 25),
-         (144, 136, 49, 25), (147, 19, 99, 19), (147, 59, 80, 15), (147, 99, 80, 15),
-         (83, 139, 43, 15), (203, 139, 43, 15),
-         (16, 176, 257, 25), (16, 208, 257, 25), (16, 240, 257, 25), (16, 272, 257, 25)]
-BUTTONS = [(304, 176, 105, 25), (304, 224, 105, 41)]
 BUTTERFLY_EXIT = (10, 10, 105, 33)
 
 failures = []
@@ -220,19 +213,6 @@ def copy_lines(env):
         else None, "the copied lines")
 
 
-def differing(first, second, masks):
-    """Pixels of two same-sized pictures that differ by more than a tenth
-    of a channel's range, outside the rectangles `masks`."""
-    count = 0
-    for y in range(first.height):
-        for x in range(first.width):
-            if any(left <= x < left + w and top <= y < top + h for left, top, w, h in masks):
-                continue
-            if max(abs(a - b) for a, b in zip(first.pixel(x, y), second.pixel(x, y))) > 25:
-                count += 1
-    return count
-
-
 def run_checks(env, work, shots, setup, linux_stemconv, processes):
     drive = os.path.join(env["WINEPREFIX"], "drive_c")
     folder = os.path.join(drive, "Program Files", "cyclecal")
@@ -296,7 +276,7 @@ def run_checks(env, work, shots, setup, linux_stemconv, processes):
           "the window is %dx%d under Wine, %dx%d on Linux" % (first.width, first.height, second.width,
                                                               second.height))
     if (first.width, first.height) == (second.width, second.height):
-        count = differing(first, second, TEXTS + BUTTONS)
+        count = headlessx.differing(first, second, TEXTS + BUTTONS)
         check(count == 0, "outside texts and buttons, %d pixels differ from Linux's window" % count)
 
     dark_mode_checks(env, shots, windows_shot)
@@ -490,7 +470,7 @@ def dark_mode_checks(env, shots, light_shot):
 
     dark, light = headlessx.Image(dark_shot), headlessx.Image(light_shot)
     if (dark.width, dark.height) == (light.width, light.height):
-        count = differing(dark, light, TEXTS + BUTTONS)
+        count = headlessx.differing(dark, light, TEXTS + BUTTONS)
         check(count == 0, "in dark mode the window outside texts and buttons is as in light mode (%d differ)"
               % count)
     for name, image, rect in [("OK", dark, BUTTONS[0]), ("Exit", dark, BUTTONS[1]),
