@@ -84,8 +84,11 @@ QComboBox *makeList(QWidget *parent, const char *name, const QRect &geometry, in
     combo->setEditable(false);
     combo->setPalette(look::controlColours(Blue));
     screenreader::readByCaption(combo);
+    // All items at once: one by one, each is a change of the list's model.
+    QStringList items;
     for (int i = 1; i <= count; ++i)
-        combo->addItem(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
+        items << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+    combo->addItems(items);
     combo->setCurrentIndex(-1);
     return combo;
 }

@@ -174,18 +174,38 @@ protected:
     bool eventFilter(QObject *object, QEvent *event) override
     {
         auto *widget = qobject_cast<QWidget *>(object);
+        if (event->type() == QEvent::Paint && widget == window_) {
+            // Once the window has drawn, after the browser's next frame:
+            // mirroring it for a screen reader would hold its first
+            // picture back by a sixth.
+            widget->removeEventFilter(this);
+            emscripten_async_call(
+                [](void *shown) {
+                    emscripten_async_call(
+                        [](void *window) { converter::webaccessibility::mirror(static_cast<QWidget *>(window)); },
+                        shown, 0);
+                },
+                widget, -1);
+            return false;
+        }
         if (event->type() != QEvent::Show || !widget || !widget->isWindow() || widget->parentWidget())
             return false;
         qApp->removeEventFilter(this);
+        window_ = widget;
+        widget->installEventFilter(this);
         // Qt shows the first window full screen, in all of the page's room:
         // its own size is its normal one.
         const QSize size = widget->normalGeometry().size();
         emscripten::val::global("cyclecalPage")
             .call<void>("windowShown", widget->windowTitle().toStdString(), size.width(), size.height());
-        QMetaObject::invokeMethod(
-            widget, [widget] { converter::webaccessibility::mirror(widget); }, Qt::QueuedConnection);
+        // The frame's new size at once, not at the browser's next look at
+        // it: the window draws once, at its size.
+        emscripten::val::module_property("qtResizeAllScreens")(emscripten::val::null());
         return false;
     }
+
+private:
+    QWidget *window_ = nullptr;
 };
 #endif
 

@@ -46,6 +46,9 @@ FACTS = {
     "taps": [["combobox", "Calendar Month :", {"index": 1, "count": 12}],
              ["combobox", "Calendar Date :", {"index": 4, "count": 31}]],
     "typed": [["Hour:", "8"], ["Minute:", "30"]],
+    # What the converter's first visit may send, its service worker's
+    # copies included.
+    "mostBytes": 3.5e6,
 }
 
 failures = []

@@ -19,6 +19,12 @@ window.cyclecalPage = {
         frame.style.width = `${width}px`;
         frame.style.height = `${height}px`;
         frame.style.visibility = 'visible';
+        // Kept for a visit with no network once the window is up: what the
+        // page has just loaded is then at hand, not fetched a second time.
+        if ('serviceWorker' in navigator) {
+            navigator.serviceWorker.register('sw.js')
+                .catch(error => console.warn('No copy kept for a visit with no network:', error));
+        }
         const needed = width + 2 * pageMargin;
         const room = Math.min(window.screen.width, window.innerWidth);
         if (room < needed) {
@@ -59,9 +65,6 @@ async function start() {
         status.textContent = `${document.title} could not start: ${error}`;
     }
 }
-
-if ('serviceWorker' in navigator)
-    navigator.serviceWorker.register('sw.js').catch(error => console.warn('No offline copy:', error));
 
 document.getElementById('again').addEventListener('click', () => window.location.reload());
 start();

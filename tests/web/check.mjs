@@ -123,6 +123,9 @@ const same = (a, b) => JSON.stringify(a) === JSON.stringify(b);
 // on the browser's clipboard by Ctrl+C.
 let page = await open('/');
 check(await page.title() === facts.title, `the page is titled as the window: "${await page.title()}"`);
+const sent = site.requests.reduce((sum, request) => sum + request.bytes, 0);
+check(sent <= facts.mostBytes, `the first visit sends ${(sent / 1e6).toFixed(3)} MB, brotli where the ` +
+      `browser takes it: ${site.requests.filter(r => r.encoding === 'br').length} of ${site.requests.length} files`);
 const frame = await page.$eval('#frame', element => {
     const box = element.getBoundingClientRect();
     return [box.width, box.height];

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 // The built site served as a static web server serves it: each file with
 // its type (application/wasm for the programs), compressed as the browser
-// accepts when the file lies compressed beside itself, and each request
-// noted with the bytes it sent.
+// accepts when the file lies compressed beside itself, to be revalidated
+// before each use (an unchanged file answered with 304 and no body), and
+// each request noted with the bytes it sent.
 import {createReadStream, existsSync, statSync} from 'node:fs';
 import {createServer} from 'node:http';
 import {extname, join, normalize} from 'node:path';
@@ -44,9 +45,16 @@ export async function serve(folder) {
                 break;
             }
         }
-        const bytes = statSync(sent).size;
-        headers['Content-Length'] = bytes;
-        requests.push({path, status: 200, bytes, encoding: headers['Content-Encoding']});
+        const stat = statSync(sent);
+        headers.ETag = `"${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}"`;
+        headers['Last-Modified'] = stat.mtime.toUTCString();
+        if (request.headers['if-none-match'] === headers.ETag) {
+            requests.push({path, status: 304, bytes: 0});
+            response.writeHead(304, headers).end();
+            return;
+        }
+        headers['Content-Length'] = stat.size;
+        requests.push({path, status: 200, bytes: stat.size, encoding: headers['Content-Encoding']});
         response.writeHead(200, headers);
         createReadStream(sent).pipe(response);
     });
