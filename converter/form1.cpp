@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
@@ -185,7 +186,18 @@ Form1::Form1(QWidget *parent)
     connect(copyAction_, &QAction::triggered, this, &Form1::copyResults);
     addAction(copyAction_);
     resultPanel_->addAction(copyAction_);
+#ifdef Q_OS_WASM
+    // Qt opens a widget's menu of its actions in a nested loop, which a
+    // browser's page cannot wait in: there the menu pops up, and Copy, its
+    // item, does the rest.
+    resultPanel_->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto *menu = new QMenu(resultPanel_);
+    menu->addAction(copyAction_);
+    connect(resultPanel_, &QWidget::customContextMenuRequested, menu,
+            [this, menu](const QPoint &at) { menu->popup(resultPanel_->mapToGlobal(at)); });
+#else
     resultPanel_->setContextMenuPolicy(Qt::ActionsContextMenu);
+#endif
 
     okButton_ = makeButton(this, "Command2", twips(4560, 2640, 1575, 375), "&OK");
     okButton_->setFont(arialBold);

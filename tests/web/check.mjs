@@ -98,11 +98,16 @@ async function fill(page, steps) {
     }
 }
 
-async function copied(page) {
+// What lands on the browser's clipboard by Ctrl+KEY, or by COPY.
+async function copied(page, key = 'KeyC', copy = null) {
     await page.evaluate(() => navigator.clipboard.writeText('nothing yet'));
-    await page.keyboard.down('Control');
-    await page.keyboard.press('KeyC');
-    await page.keyboard.up('Control');
+    if (copy) {
+        await copy();
+    } else {
+        await page.keyboard.down('Control');
+        await page.keyboard.press(key);
+        await page.keyboard.up('Control');
+    }
     await page.waitForFunction(() => navigator.clipboard.readText().then(text => text !== 'nothing yet'),
                                {timeout: 5000}).catch(() => {});
     const text = await page.evaluate(() => navigator.clipboard.readText());
@@ -137,9 +142,23 @@ await fill(page, ['Return']);
 const lines = await copied(page);
 check(same(lines, facts.lines), `the form typed converts, Ctrl+C copies: ${JSON.stringify(lines)}`);
 await (await page.$('#frame')).screenshot({path: `${shots}/stemconv-web.png`});
-await page.keyboard.down('Control');
-await page.keyboard.press('Insert');
-await page.keyboard.up('Control');
+const byInsert = await copied(page, 'Insert');
+check(same(byInsert, facts.lines), `Ctrl+Insert copies: ${JSON.stringify(byInsert)}`);
+// The results panel's menu, opened over a line, and its Copy.
+const byMenu = await copied(page, null, async () => {
+    await page.mouse.click(...Object.values(await centre(page, 'textbox', facts.resultNames[1])),
+                           {button: 'right'});
+    await page.waitForFunction(() => document.querySelector('#screen > div').shadowRoot
+        .querySelectorAll('.qt-window').length > 1, {timeout: 5000});
+    const menu = await page.evaluate(() => {
+        const box = [...document.querySelector('#screen > div').shadowRoot.querySelectorAll('.qt-window')]
+            .at(-1).getBoundingClientRect();
+        return {x: box.x, y: box.y, width: box.width, height: box.height};
+    });
+    // Its one item fills it.
+    await page.mouse.click(menu.x + menu.width / 2, menu.y + menu.height / 2);
+});
+check(same(byMenu, facts.lines), `the results panel's Copy copies: ${JSON.stringify(byMenu)}`);
 
 // What a screen reader finds: every box, list and button by its caption,
 // the result lines by their names and values, and the four lines told.
