@@ -201,6 +201,30 @@ check(after.length === 0, `no message once the day is put right: ${JSON.stringif
 const relines = await copied(page);
 check(same(relines, facts.lines), `after the message the day list had the focus: ${JSON.stringify(relines)}`);
 
+// The wrong time: one message, then the hour typed again goes to the hour box.
+await page.reload();
+await shown(page);
+await page.mouse.click(...Object.values(await centre(page, 'textbox', facts.yearBox)));
+await fill(page, facts.form.slice(0, 6));
+await fill(page, ['type:25', 'Tab', ...facts.form.slice(8)]);
+await page.waitForFunction(() => document.querySelector('#screen > div').shadowRoot
+    .querySelectorAll('.qt-window').length > 1, {timeout: 5000}).catch(() => {});
+await new Promise(resolve => setTimeout(resolve, 1000));
+const wrongTime = await messages(page);
+check(same(wrongTime, ['Wrong Time']), `leaving 25:30 shows one message: ${JSON.stringify(wrongTime)}`);
+await fill(page, ['Return']);
+await new Promise(resolve => setTimeout(resolve, 300));
+await fill(page, ['Backspace', 'Backspace', ...facts.form.slice(6), 'Return']);
+const retimed = await copied(page);
+check(same(retimed, facts.lines), `after the message the hour box had the focus: ${JSON.stringify(retimed)}`);
+const stored = await page.evaluate(async () => ({
+    local: localStorage.length, session: sessionStorage.length,
+    databases: (await indexedDB.databases()).length, cookies: document.cookie,
+    caches: (await caches.keys()).filter(name => !name.startsWith('cyclecal-')),
+}));
+check(same(stored, {local: 0, session: 0, databases: 0, cookies: '', caches: []}),
+      `nothing stored but the pages' files: ${JSON.stringify(stored)}`);
+
 // Exit ends the program; the page says so and opens it again.
 await page.mouse.click(...Object.values(await centre(page, 'button', 'Exit')));
 await page.waitForSelector('#ended:not([hidden])', {timeout: 5000}).catch(() => {});
