@@ -61,14 +61,22 @@ def check(condition, what):
 
 
 def linux_shot(env, linux_stemconv, shots, processes):
-    """The Linux window with the form typed and converted."""
+    """The Linux window with the form typed and converted; what the program
+    wrote on standard error is shown where its window does not come."""
     headlessx.start_xvfb(processes, env)
     headlessx.start(processes, ["openbox"], env)
     linux_env = dict(env, QT_QPA_PLATFORM="xcb")
-    headlessx.start(processes, [linux_stemconv], linux_env)
-    window = headlessx.wait_for_value(
+    errors = tempfile.TemporaryFile()
+    processes.append(subprocess.Popen([linux_stemconv], env=linux_env, stdout=subprocess.DEVNULL,
+                                      stderr=errors))
+    found = headlessx.poll(
         lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % TITLE], env=env,
-                               capture_output=True, text=True).stdout.split(), TITLE, 60)[0]
+                               capture_output=True, text=True).stdout.split(), 120)
+    if not found:
+        errors.seek(0)
+        sys.exit("the Linux window did not show on %s; its standard error:\n%s"
+                 % (env["DISPLAY"], errors.read().decode(errors="replace")[-3000:]))
+    window = found[0]
     subprocess.run(["xdotool", "windowactivate", "--sync", window], env=env, capture_output=True)
     headlessx.press(env, FORM, 80, 0.3)
     headlessx.press(env, ["Return"], 80, 0.3)
@@ -92,6 +100,8 @@ def main():
     env["HOME"] = work
     processes = []
     try:
+        linux = linux_shot(env, linux_stemconv, shots, processes)
+        headlessx.stop_all(processes)
         browser = subprocess.run(["node", os.path.join(modules, "check.mjs"), site, shots, json.dumps(FACTS)],
                                  env=env, text=True, capture_output=True, timeout=280)
         print(browser.stdout, end="")
@@ -100,8 +110,7 @@ def main():
             "" if browser.returncode == 0 else ": " + browser.stderr[-2000:]))
         web = os.path.join(shots, "stemconv-web.png")
         if os.path.exists(web):
-            first, second = headlessx.Image(web), headlessx.Image(linux_shot(env, linux_stemconv, shots,
-                                                                             processes))
+            first, second = headlessx.Image(web), headlessx.Image(linux)
             check((first.width, first.height) == (second.width, second.height),
                   "the window is %dx%d in the page, %dx%d on Linux" % (first.width, first.height,
                                                                        second.width, second.height))
